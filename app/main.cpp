@@ -1,0 +1,31 @@
+// Start-up: the application object, its title, the main window first (so that
+// closing it ends the event loop), the hidden About dialog, the event loop.
+// Exit status: 0 when the main window is closed, 1 from its "Exit" button.
+#include <QApplication>
+#include <QIcon>
+
+#include "designfonts.h"
+#include "ohmtrail_config.h"
+#include "tform1.h"
+#include "tform2.h"
+
+int main(int argc, char *argv[]) {
+    QApplication application(argc, argv);
+    // The name the desktop and Qt's own message boxes show for the program.
+    // (An application display name would also be appended to every window
+    // caption, which must stay as the layouts word it.)
+    QApplication::setApplicationName(QStringLiteral("-= Ohmtrail =-"));
+    QApplication::setApplicationVersion(QLatin1String(ohmtrail::kVersion));
+    UseDesignFontSubstitutes();
+
+    TForm1 form1;
+    Form1 = &form1;
+    // The main window's own icon: the About dialog has a frame without one.
+    form1.setWindowIcon(QIcon(QStringLiteral(":/ohmtrail.png")));
+    TForm2 form2(&form1);
+    Form2 = &form2;
+    form1.SetAboutDialog(&form2);
+
+    form1.show();
+    return QApplication::exec();
+}

@@ -1,0 +1,34 @@
+#include "tform2.h"
+
+#include <QKeyEvent>
+#include <QScreen>
+
+#include "ohmtrail_config.h"
+
+TForm2 *Form2 = nullptr;
+
+TForm2::TForm2(QWidget *parent) : QDialog(parent) {
+    ui.setupUi(this);
+    // A dialog frame: title and close button, no icon, no minimize or maximize.
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                   Qt::WindowCloseButtonHint);
+    ui.Label3->setText(QLatin1String(ohmtrail::kContactEmail));
+    connect(ui.Button1, &QPushButton::clicked, this, &TForm2::Button1Click);
+
+    // Centred on the desktop once. Having been placed, the dialog keeps its
+    // place from one showing to the next (QDialog re-centres on its parent
+    // only a window that has never been moved).
+    if (const QScreen *desktop = screen()) {
+        QRect placed = rect();
+        placed.moveCenter(desktop->availableGeometry().center());
+        move(placed.topLeft());
+    }
+}
+
+void TForm2::Button1Click() { close(); }
+
+void TForm2::keyPressEvent(QKeyEvent *event) {
+    // No cancel button: Esc must not close the dialog, as QDialog would.
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) return;
+    QDialog::keyPressEvent(event);
+}

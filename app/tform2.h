@@ -1,0 +1,28 @@
+// The About dialog: the program's name, the author, a picture, the contact
+// address and the date of the last update. Created once, hidden, at start-up
+// and shown modally by the main window's "About" button.
+#pragma once
+
+#include <QDialog>
+
+#include "ui_tform2.h"
+
+class TForm2 : public QDialog {
+    Q_OBJECT
+
+public:
+    explicit TForm2(QWidget *parent = nullptr);
+
+    // The widgets, for the program's tests.
+    const Ui::TForm2 &Controls() const { return ui; }
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override;
+
+private:
+    void Button1Click();
+
+    Ui::TForm2 ui;
+};
+
+extern TForm2 *Form2;

@@ -1,0 +1,93 @@
+#include "bandtables.h"
+
+#include <algorithm>
+#include <array>
+
+namespace colorcode {
+namespace {
+
+using enum Colour;
+
+// Indexed by Colour. Drawing colours are the toolkit's named colours where one
+// exists; the digit, multiplier and tolerance columns are the standard
+// resistor colour code (IEC 60062).
+constexpr std::array<ColourInfo, 12> kColours = {{
+    {"Серебристый", clSilver, -1, 1, 1, "±10%"},
+    {"Золотистый", kGoldColor, -1, 2, 2, "±5%"},
+    {"Черный", clBlack, 0, 3, 0, ""},
+    {"Коричневый", clMaroon, 1, 4, 3, "±1%"},
+    {"Красный", clRed, 2, 5, 4, "±2%"},
+    {"Оранжевый", kOrangeColor, 3, 6, 0, ""},
+    {"Желтый", clYellow, 4, 7, 0, ""},
+    {"Зеленый", clGreen, 5, 8, 5, "±0,5%"},
+    {"Голубой", clBlue, 6, 9, 6, "±0,2%"},
+    {"Фиолетовый", clPurple, 7, 10, 7, "±0,1%"},
+    {"Серый", clGray, 8, 11, 8, "±0,05%"},
+    {"Белый", clWhite, 9, 12, 0, ""},
+}};
+
+constexpr std::array kFirstDigit = {Brown, Red, Orange, Yellow, Green, Blue, Violet, Grey, White};
+constexpr std::array kSecondDigit = {Black, Brown, Red, Orange, Yellow, Green, Blue, Violet, Grey, White};
+constexpr std::array kMultiplier = {Silver, Gold, Black, Brown, Red, Orange,
+                                    Yellow, Green, Blue, Violet, Grey, White};
+constexpr std::array kTolerance = {Silver, Gold, Brown, Red, Green, Blue, Violet, Grey};
+
+constexpr const ColourInfo &Info(Colour c) { return kColours[static_cast<std::size_t>(c)]; }
+
+// Each list's value column must follow from its position, as the pickers and
+// the band-count switch assume.
+constexpr bool ValuesFollowPosition() {
+    for (std::size_t i = 0; i < kFirstDigit.size(); ++i)
+        if (Info(kFirstDigit[i]).digit != static_cast<int>(i) + 1) return false;
+    for (std::size_t i = 0; i < kSecondDigit.size(); ++i)
+        if (Info(kSecondDigit[i]).digit != static_cast<int>(i)) return false;
+    for (std::size_t i = 0; i < kMultiplier.size(); ++i)
+        if (Info(kMultiplier[i]).multiplierCode != static_cast<int>(i) + 1) return false;
+    for (std::size_t i = 0; i < kTolerance.size(); ++i)
+        if (Info(kTolerance[i]).toleranceCode != static_cast<int>(i) + 1) return false;
+    return true;
+}
+static_assert(ValuesFollowPosition());
+static_assert(kColours.size() == static_cast<std::size_t>(White) + 1);
+
+constexpr std::int32_t ValueIn(Table table, const ColourInfo &info) {
+    switch (table) {
+    case Table::FirstDigit:
+    case Table::SecondDigit: return info.digit;
+    case Table::Multiplier: return info.multiplierCode;
+    case Table::Tolerance: return info.toleranceCode;
+    }
+    return 0;
+}
+
+}  // namespace
+
+const ColourInfo &Describe(Colour colour) { return Info(colour); }
+
+std::span<const Colour> Entries(Table table) {
+    switch (table) {
+    case Table::FirstDigit: return kFirstDigit;
+    case Table::SecondDigit: return kSecondDigit;
+    case Table::Multiplier: return kMultiplier;
+    case Table::Tolerance: return kTolerance;
+    }
+    return {};
+}
+
+std::optional<Row> LookUp(Table table, int index) {
+    const auto entries = Entries(table);
+    if (index < 0 || static_cast<std::size_t>(index) >= entries.size()) return std::nullopt;
+    const Colour colour = entries[static_cast<std::size_t>(index)];
+    const ColourInfo &info = Info(colour);
+    return Row{colour, info.drawing, ValueIn(table, info),
+               table == Table::Tolerance ? info.toleranceText : std::string_view{}};
+}
+
+std::optional<int> IndexOf(Table table, Colour colour) {
+    const auto entries = Entries(table);
+    const auto it = std::find(entries.begin(), entries.end(), colour);
+    if (it == entries.end()) return std::nullopt;
+    return static_cast<int>(it - entries.begin());
+}
+
+}  // namespace colorcode

@@ -1,0 +1,33 @@
+#include "autosizelabel.h"
+
+#include <QEvent>
+
+AutoSizeLabel::AutoSizeLabel(QWidget *parent) : QLabel(parent) {
+    setAutoFillBackground(true);
+    setTextFormat(Qt::PlainText);
+    setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    setWordWrap(false);
+}
+
+void AutoSizeLabel::setText(const QString &text) {
+    QLabel::setText(text);
+    FitWidthToText();
+}
+
+void AutoSizeLabel::changeEvent(QEvent *event) {
+    QLabel::changeEvent(event);
+    if (event->type() == QEvent::FontChange) FitWidthToText();
+}
+
+void AutoSizeLabel::FitWidthToText() {
+    const QFontMetrics metrics = fontMetrics();
+    // An empty caption still takes the width of one space, as the design's
+    // empty tolerance readout does.
+    int width = metrics.horizontalAdvance(QLatin1Char(' '));
+    if (!text().isEmpty()) {
+        width = 0;
+        for (const QString &line : text().split(QLatin1Char('\n')))
+            width = std::max(width, metrics.horizontalAdvance(line));
+    }
+    resize(width, height());
+}

@@ -1,0 +1,27 @@
+#include "shapewidget.h"
+
+#include <QPainter>
+
+ShapeWidget::ShapeWidget(QWidget *parent) : QWidget(parent) {
+    // Part of the picture, not a control: clicks go to whatever lies below.
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+}
+
+void ShapeWidget::setFillColor(colorcode::TColor color) {
+    if (color == fill_) return;
+    fill_ = color;
+    update();
+}
+
+QColor ShapeWidget::ToQColor(colorcode::TColor color) {
+    return QColor(color & 0xFF, (color >> 8) & 0xFF, (color >> 16) & 0xFF);
+}
+
+void ShapeWidget::paintEvent(QPaintEvent *) {
+    // Filled rectangles rather than a stroked outline, so that a 1-pixel-wide
+    // shape is exactly one black column and no antialiasing creeps in.
+    QPainter painter(this);
+    painter.fillRect(rect(), Qt::black);
+    const QRect inside = rect().adjusted(1, 1, -1, -1);
+    if (inside.isValid()) painter.fillRect(inside, ToQColor(fill_));
+}

@@ -1,0 +1,263 @@
+#include "tform1.h"
+
+#include <QButtonGroup>
+#include <QCoreApplication>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QStatusBar>
+
+#include "ohmtrail_config.h"
+
+std::int32_t Digit1 = 0;
+std::int32_t Digit2 = 0;
+std::int32_t Band3Code = 0;
+std::int32_t Band4Code = 0;
+std::string Tolerance4Text;
+std::string Tolerance5Text;
+
+TForm1 *Form1 = nullptr;
+
+namespace {
+
+using colorcode::BandCount;
+using colorcode::Colour;
+using colorcode::Table;
+
+// What each band's list offers, by band count (four, five).
+constexpr Table kBandTables[5][2] = {
+    {Table::FirstDigit, Table::FirstDigit},
+    {Table::SecondDigit, Table::SecondDigit},
+    {Table::Multiplier, Table::FirstDigit},
+    {Table::Tolerance, Table::Multiplier},
+    {Table::Tolerance, Table::Tolerance},
+};
+
+// The band-count switch edits the third and fourth lists in place, by
+// position: these edits turn each list into the other band count's list.
+struct Insertion {
+    int index;
+    Colour colour;
+};
+constexpr Insertion kToleranceToMultiplier[] = {  // ComboBox4, to five bands
+    {2, Colour::Black}, {5, Colour::Yellow}, {5, Colour::Orange}, {11, Colour::White}};
+constexpr int kMultiplierToTolerance[] = {11, 5, 5, 2};  // ComboBox4, to four bands
+constexpr Insertion kDigitToMultiplier[] = {             // ComboBox3, to four bands
+    {0, Colour::Black}, {0, Colour::Gold}, {0, Colour::Silver}};
+constexpr int kMultiplierToDigit[] = {0, 0, 0};  // ComboBox3, to five bands
+
+QString EntryText(Colour colour) {
+    const std::string_view text = colorcode::Describe(colour).entry;
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+QString ToQString(std::string_view text) {
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+void Insert(QComboBox *list, std::span<const Insertion> insertions) {
+    for (const Insertion &insertion : insertions)
+        list->insertItem(insertion.index, EntryText(insertion.colour));
+}
+
+void Remove(QComboBox *list, std::span<const int> indexes) {
+    for (const int index : indexes) list->removeItem(index);
+}
+
+}  // namespace
+
+TForm1::TForm1(QWidget *parent) : QDialog(parent) {
+    ui.setupUi(this);
+    // A single fixed frame: system menu and minimize, no maximize box.
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                   Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                   Qt::WindowCloseButtonHint);
+    lists_ = {ui.ComboBox1, ui.ComboBox2, ui.ComboBox3, ui.ComboBox4, ui.ComboBox5};
+    bands_ = {ui.Shape2, ui.Shape3, ui.Shape4, ui.Shape5, ui.Shape6};
+    // The band captions the switch moves between, as the layout words them.
+    captions_ = {ui.Label5->text(), ui.Label9->text(), ui.Label4->text()};
+    bareUnit_ = ui.Label12->text();
+
+    ui.RadioGroup1Items->setId(ui.RadioGroup1Item0, static_cast<int>(BandCount::Four));
+    ui.RadioGroup1Items->setId(ui.RadioGroup1Item1, static_cast<int>(BandCount::Five));
+
+    // The credit line in the desktop's own status-bar font, not the window's.
+    ui.StatusBar1->setFont(QApplication::font(ui.StatusBar1));
+    auto *titlePanel = new QLabel(QStringLiteral("-= Ohmtrail =-"), ui.StatusBar1);
+    titlePanel->setFixedWidth(200);
+    auto *authorPanel = new QLabel(
+        QStringLiteral("Author: Velmorin - ") + QLatin1String(ohmtrail::kContactEmail),
+        ui.StatusBar1);
+    for (QLabel *panel : {titlePanel, authorPanel}) panel->setAlignment(Qt::AlignCenter);
+    ui.StatusBar1->addWidget(titlePanel);
+    ui.StatusBar1->addWidget(authorPanel, 1);
+
+    FillLists();
+
+    connect(ui.ComboBox1, &QComboBox::activated, this, &TForm1::ComboBox1Change);
+    connect(ui.ComboBox2, &QComboBox::activated, this, &TForm1::ComboBox2Change);
+    connect(ui.ComboBox3, &QComboBox::activated, this, &TForm1::ComboBox3Change);
+    connect(ui.ComboBox4, &QComboBox::activated, this, &TForm1::ComboBox4Change);
+    connect(ui.ComboBox5, &QComboBox::activated, this, &TForm1::ComboBox5Change);
+    // Only a real change: re-clicking the checked choice sends no toggle.
+    connect(ui.RadioGroup1Items, &QButtonGroup::idToggled, this, [this](int, bool checked) {
+        if (checked) RadioGroup1Click();
+    });
+    connect(ui.Button1, &QPushButton::clicked, this, &TForm1::Button1Click);
+    connect(ui.Button2, &QPushButton::clicked, this, &TForm1::Button2Click);
+
+    FormCreate();
+}
+
+void TForm1::FillLists() {
+    for (int band = 0; band < 5; ++band) {
+        for (const Colour colour : colorcode::Entries(TableOf(band)))
+            lists_[band]->addItem(EntryText(colour));
+        lists_[band]->setCurrentIndex(-1);
+    }
+}
+
+void TForm1::FormCreate() {
+    ui.Label5->setText(captions_.multiplier);
+    ui.Label3->setText(captions_.tolerance);
+    ui.ComboBox5->hide();
+    ui.Label10->hide();
+    ui.Label8->setText(captions_.multiplier);
+    ui.RadioGroup1Item0->setFocus();
+}
+
+BandCount TForm1::BandCount() const {
+    return ui.RadioGroup1Item1->isChecked() ? BandCount::Five : BandCount::Four;
+}
+
+Table TForm1::TableOf(int band) const {
+    return kBandTables[band][BandCount() == BandCount::Five ? 1 : 0];
+}
+
+std::optional<colorcode::Row> TForm1::PickedRow(int band) const {
+    return colorcode::LookUp(TableOf(band), lists_[band]->currentIndex());
+}
+
+void TForm1::PaintBand(int band, const colorcode::Row &row) {
+    bands_[band]->setFillColor(row.drawing);
+    bandColour_[band] = row.colour;
+}
+
+void TForm1::ComboBox1Change() {
+    if (const auto row = PickedRow(0)) {
+        PaintBand(0, *row);
+        Digit1 = row->value;
+    }
+    ShowNominal();
+}
+
+void TForm1::ComboBox2Change() {
+    if (const auto row = PickedRow(1)) {
+        PaintBand(1, *row);
+        Digit2 = row->value;
+    }
+    ShowNominal();
+}
+
+void TForm1::ComboBox3Change() {
+    if (const auto row = PickedRow(2)) {
+        PaintBand(2, *row);
+        Band3Code = row->value;
+    }
+    ShowNominal();
+}
+
+void TForm1::ComboBox4Change() {
+    const bool four = BandCount() == BandCount::Four;
+    if (const auto row = PickedRow(3)) {
+        PaintBand(3, *row);
+        Band4Code = row->value;
+        if (four) Tolerance4Text = row->toleranceText;
+    } else if (four) {
+        Tolerance4Text.clear();
+    }
+    ShowNominal();
+}
+
+void TForm1::ComboBox5Change() {
+    if (const auto row = PickedRow(4)) {
+        PaintBand(4, *row);
+        Tolerance5Text = row->toleranceText;
+    } else {
+        Tolerance5Text.clear();
+    }
+    ShowNominal();
+}
+
+// After the switch's edits, the list shows the colour the band is painted in
+// where the new list offers it, and nothing otherwise; returns that row.
+std::optional<colorcode::Row> TForm1::ReselectColour(int band) {
+    const auto colour = bandColour_[band];
+    const auto index = colour ? colorcode::IndexOf(TableOf(band), *colour) : std::nullopt;
+    lists_[band]->setCurrentIndex(index.value_or(-1));
+    return PickedRow(band);
+}
+
+void TForm1::RadioGroup1Click() {
+    const bool five = BandCount() == BandCount::Five;
+    if (five) {
+        ui.Label5->setText(captions_.thirdDigit);
+        ui.Label3->setText(captions_.multiplier);
+        ui.Label8->setText(captions_.thirdDigit);
+        ui.Label4->show();
+        ui.Shape6->show();
+        ui.Shape11->show();
+        ui.ComboBox5->show();
+        ui.Label11->hide();
+        ui.Label10->show();
+        Remove(ui.ComboBox3, kMultiplierToDigit);
+        Insert(ui.ComboBox4, kToleranceToMultiplier);
+    } else {
+        ui.Label5->setText(captions_.multiplier);
+        ui.Label3->setText(captions_.tolerance);
+        ui.Shape6->hide();
+        ui.Shape11->hide();
+        ui.Label4->hide();
+        ui.ComboBox5->hide();
+        ui.Label11->show();
+        ui.Label8->setText(captions_.multiplier);
+        ui.Label10->hide();
+        Insert(ui.ComboBox3, kDigitToMultiplier);
+        Remove(ui.ComboBox4, kMultiplierToTolerance);
+    }
+
+    // Codes 3 and 4 were stored under the other band count: re-read them
+    // from the colours the bands show, so drawing, lists and readout agree.
+    const auto band3 = ReselectColour(2);
+    Band3Code = band3 ? band3->value : 0;
+    const auto band4 = ReselectColour(3);
+    Band4Code = band4 ? band4->value : 0;
+    if (!five) Tolerance4Text = band4 ? band4->toleranceText : std::string_view{};
+
+    ShowNominal(NoValue::ShowUnit);
+}
+
+void TForm1::Button1Click() {
+    // Ends the event loop with status 1; no close event reaches the windows.
+    QCoreApplication::exit(1);
+}
+
+void TForm1::Button2Click() {
+    if (aboutDialog_) aboutDialog_->exec();
+}
+
+// The one writer of the readout.
+void TForm1::ShowNominal(NoValue noValue) {
+    const colorcode::Readout readout = colorcode::ComposeNominal(
+        BandCount(), Digit1, Digit2, Band3Code, Band4Code, Tolerance4Text, Tolerance5Text);
+    if (readout.value)
+        ui.Label12->setText(ToQString(*readout.value));
+    else if (noValue == NoValue::ShowUnit)
+        ui.Label12->setText(bareUnit_);
+    ui.Label13->setText(ToQString(readout.tolerance));
+}
+
+void TForm1::keyPressEvent(QKeyEvent *event) {
+    // No cancel button: Esc must not close the window, as QDialog would.
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) return;
+    QDialog::keyPressEvent(event);
+}

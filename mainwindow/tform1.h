@@ -1,0 +1,87 @@
+// The main window. On the left, the band-count choice and a drawing of the
+// resistor (Shape1..Shape13 with captions Label1..Label5); on the right, one
+// colour list per band (ComboBox1..ComboBox5, captions Label6..Label11) and
+// the readout (Label12 value, Label13 tolerance); the buttons and the status
+// bar below.
+//
+// Input flows one way: a user's pick in a list runs its ComboBoxNChange, which
+// looks the entry up in the colour-code tables, paints the band, stores the
+// band's value in the band state below and calls ShowNominal; ShowNominal is
+// the one writer of the readout. A user's change of the band count runs
+// RadioGroup1Click, which re-presents the window for four or five bands. Code
+// that edits the lists never runs a picker: pickers hang on
+// QComboBox::activated, which only the user's choices send.
+#pragma once
+
+#include <QDialog>
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "bandtables.h"
+#include "readout.h"
+#include "ui_tform1.h"
+
+// The band state: what the user picked, as the readout is composed from it.
+// One instance for the process, from start to exit.
+extern std::int32_t Digit1;     // first digit 1..9
+extern std::int32_t Digit2;     // second digit 0..9
+extern std::int32_t Band3Code;  // four bands: multiplier code; five: third digit
+extern std::int32_t Band4Code;  // four bands: tolerance code; five: multiplier code
+extern std::string Tolerance4Text;  // tolerance picked with four bands ("±5%")
+extern std::string Tolerance5Text;  // tolerance picked with five bands
+
+class TForm1 : public QDialog {
+    Q_OBJECT
+
+public:
+    explicit TForm1(QWidget *parent = nullptr);
+
+    // The window that "About" shows modally; none until set.
+    void SetAboutDialog(QDialog *dialog) { aboutDialog_ = dialog; }
+
+    colorcode::BandCount BandCount() const;
+
+    // The widgets, for the program's tests.
+    const Ui::TForm1 &Controls() const { return ui; }
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override;
+
+private:
+    enum class NoValue { Keep, ShowUnit };
+
+    void FormCreate();
+    void FillLists();
+    void ComboBox1Change();
+    void ComboBox2Change();
+    void ComboBox3Change();
+    void ComboBox4Change();
+    void ComboBox5Change();
+    void RadioGroup1Click();
+    void Button1Click();
+    void Button2Click();
+    void ShowNominal(NoValue noValue = NoValue::Keep);
+
+    // Band `band` (0..4): the table its list offers now, and its pick.
+    colorcode::Table TableOf(int band) const;
+    std::optional<colorcode::Row> PickedRow(int band) const;
+    void PaintBand(int band, const colorcode::Row &row);
+    std::optional<colorcode::Row> ReselectColour(int band);
+
+    Ui::TForm1 ui;
+    std::array<QComboBox *, 5> lists_{};
+    std::array<ShapeWidget *, 5> bands_{};
+    // The colour each band was last painted by a pick; none until picked
+    // (the white of a fresh band is only the drawing's fill).
+    std::array<std::optional<colorcode::Colour>, 5> bandColour_{};
+    struct Captions {
+        QString thirdDigit, multiplier, tolerance;
+    } captions_;
+    QString bareUnit_;  // the value readout before any multiplier is picked
+    QDialog *aboutDialog_ = nullptr;
+};
+
+extern TForm1 *Form1;

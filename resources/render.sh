@@ -1,0 +1,8 @@
+#!/usr/bin/env bash
+# Renders the committed PNGs from their SVG sources. Needs librsvg2-bin
+# (rsvg-convert) and imagemagick; the build itself uses only the PNGs.
+set -euo pipefail
+cd "$(dirname "$0")"
+rsvg-convert -w 32 -h 32 ohmtrail.svg -o ohmtrail.png
+# The About picture is 24-bit colour without alpha.
+rsvg-convert -w 87 -h 111 about.svg | /usr/bin/convert - -background white -alpha remove -alpha off -define png:color-type=2 PNG24:about.png

@@ -1,0 +1,30 @@
+#!/usr/bin/env bash
+# Installs the Debian 12 packages that building (and, with --test, testing)
+# Ohmtrail needs, where they are missing. Runs apt through sudo when not root.
+set -euo pipefail
+
+packages=(
+  g++ cmake make                       # toolchain
+  qt6-base-dev libgl-dev               # Qt 6 Widgets (its CMake files want GL headers)
+  fonts-liberation                     # free, metric-compatible stand-ins for the design fonts
+)
+if [ "${1:-}" = "--test" ]; then
+  packages+=(
+    libgtest-dev                       # GoogleTest
+    xvfb xauth openbox                 # a real X server and window manager for end-to-end tests
+    xdotool x11-utils imagemagick      # driving the windows and reading pixels off the screen
+  )
+fi
+
+missing=()
+for p in "${packages[@]}"; do
+  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
+done
+[ ${#missing[@]} -eq 0 ] && exit 0
+
+echo "Installing: ${missing[*]}"
+sudo=()
+[ "$(id -u)" -eq 0 ] || sudo=(sudo)
+export DEBIAN_FRONTEND=noninteractive
+"${sudo[@]}" apt-get update -qq
+"${sudo[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"

@@ -1,0 +1,30 @@
+#!/usr/bin/env bash
+# Starts the built program in a private X server with a small window manager
+# and saves a screenshot of the whole screen, for looking at what is drawn.
+#   scripts/screenshot.sh [BUILD_DIR] [OUTPUT.png] [-- xdotool commands...]
+# Anything after "--" is run through xdotool before the shot, e.g.
+#   scripts/screenshot.sh build shot.png -- key Tab key Tab
+set -euo pipefail
+build=${1:-build}
+out=${2:-shot.png}
+shift $(( $# < 2 ? $# : 2 ))
+[ "${1:-}" = "--" ] && shift
+binary=$build/app/ohmtrail
+[ -x "$binary" ] || { echo "no $binary: build first" >&2; exit 2; }
+
+pids=()
+cleanup() { for p in "${pids[@]}"; do kill "$p" 2>/dev/null || true; done; }
+trap cleanup EXIT
+
+exec 3< <(Xvfb -displayfd 1 -screen 0 800x600x24 -nolisten tcp 2>/dev/null & echo "pid $!")
+read -r _ xvfb <&3; pids+=("$xvfb")
+read -r display <&3
+export DISPLAY=:$display
+openbox >/dev/null 2>&1 & pids+=("$!")
+sleep 0.5
+DBUS_SESSION_BUS_ADDRESS=disabled: "$binary" & pids+=("$!")
+xdotool search --sync --name '^Цветовая маркировка резисторов$' >/dev/null
+sleep 0.5
+[ $# -gt 0 ] && { xdotool "$@"; sleep 0.5; }
+/usr/bin/import -window root "$out"
+echo "$out"

@@ -1,0 +1,93 @@
+# Shared by the end-to-end tests: a private Xvfb with openbox, the real
+# binary started in it, and a few ways of looking at the screen.
+# Source it; everything started here is ended on exit.
+set -euo pipefail
+
+_pids=()
+_cleanup() { for p in "${_pids[@]}"; do kill "$p" 2>/dev/null || true; done; }
+trap _cleanup EXIT
+
+fail() { echo "FAIL: $*" >&2; exit 1; }
+
+# start_display: an X server on a free display number, and a window manager.
+start_display() {
+    local fifo
+    fifo=$(mktemp -u) && mkfifo "$fifo"
+    Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$fifo" 2>/dev/null &
+    _pids+=("$!")
+    read -r -t 20 display <"$fifo" || fail "Xvfb did not start"
+    rm -f "$fifo"
+    export DISPLAY=":$display"
+    export DBUS_SESSION_BUS_ADDRESS=disabled:
+    openbox >/dev/null 2>&1 &
+    _pids+=("$!")
+    # openbox owns the screen once it has set its supporting-WM property.
+    for _ in $(seq 100); do
+        xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && return 0
+        sleep 0.1
+    done
+    fail "openbox did not start"
+}
+
+MAIN_TITLE='Цветовая маркировка резисторов'
+
+# start_app BINARY: starts it; sets APP_PID and APP_WINDOW.
+start_app() {
+    "$1" >/dev/null 2>&1 &
+    APP_PID=$!
+    _pids+=("$APP_PID")
+    APP_WINDOW=$(xdotool search --sync --onlyvisible --name "^${MAIN_TITLE}\$" | head -1)
+    [ -n "$APP_WINDOW" ] || fail "no main window"
+    wait_for_focus "$APP_WINDOW"
+}
+
+wait_for_focus() {
+    for _ in $(seq 100); do
+        [ "$(xdotool getactivewindow 2>/dev/null)" = "$1" ] && return 0
+        sleep 0.05
+    done
+    fail "window $1 never became active"
+}
+
+# window_origin WINDOW: "X Y" of its client area's top-left on the screen.
+window_origin() {
+    xwininfo -id "$1" | awk '/Absolute upper-left X/ {x=$NF} /Absolute upper-left Y/ {y=$NF} END {print x, y}'
+}
+
+# click_client WINDOW X Y: a real mouse click at client coordinates.
+click_client() {
+    local ox oy
+    read -r ox oy < <(window_origin "$1")
+    xdotool mousemove --sync $((ox + $2)) $((oy + $3)) click 1
+}
+
+# pixel_client WINDOW X Y: the "#rrggbb" shown on screen at client coordinates.
+pixel_client() {
+    local ox oy
+    read -r ox oy < <(window_origin "$1")
+    /usr/bin/import -window root -crop "1x1+$((ox + $2))+$((oy + $3))" -depth 8 txt:- |
+        sed -n 's/.*\(#[0-9A-Fa-f]\{6\}\).*/\1/p' | tr 'A-F' 'a-f'
+}
+
+# close_box WINDOW: clicks the window manager's close button, at the right
+# end of the title bar just above the client area.
+close_box() {
+    local ox oy w
+    read -r ox oy < <(window_origin "$1")
+    w=$(xwininfo -id "$1" | awk '/Width:/ {print $NF}')
+    xdotool mousemove --sync $((ox + w - 9)) $((oy - 10)) click 1
+}
+
+# wait_exit PID: sets EXIT_STATUS to its exit status; fails after 10 s.
+# (Not for $(...): only this shell, its parent, can wait for it.)
+wait_exit() {
+    for _ in $(seq 200); do
+        if ! kill -0 "$1" 2>/dev/null; then
+            EXIT_STATUS=0
+            wait "$1" || EXIT_STATUS=$?
+            return 0
+        fi
+        sleep 0.05
+    done
+    fail "process $1 did not exit"
+}

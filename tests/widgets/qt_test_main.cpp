@@ -1,0 +1,17 @@
+// GoogleTest main for the widget tests: one QApplication on the offscreen
+// platform (unless the environment names another), without a session bus.
+#include <QApplication>
+
+#include <gtest/gtest.h>
+
+#include "designfonts.h"
+
+int main(int argc, char **argv) {
+    testing::InitGoogleTest(&argc, argv);
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    if (qEnvironmentVariableIsEmpty("DBUS_SESSION_BUS_ADDRESS"))
+        qputenv("DBUS_SESSION_BUS_ADDRESS", "disabled:");
+    QApplication application(argc, argv);
+    UseDesignFontSubstitutes();
+    return RUN_ALL_TESTS();
+}
