@@ -28,3 +28,15 @@ start_app "$binary"
 xdotool key --delay 50 Tab Tab Tab Tab Tab Tab Return
 check "Tab to Exit, Enter" 1
 
+
+# A fixed frame: neither the title bar's middle button nor a double click on
+# the title changes the window's size.
+start_app "$binary"
+read -r ox oy < <(window_origin "$APP_WINDOW")
+xdotool mousemove --sync $((ox + 536 - 30)) $((oy - 10)) click 1
+sleep 0.3
+xdotool mousemove --sync $((ox + 200)) $((oy - 10)) click --repeat 2 1
+sleep 0.3
+size=$(xwininfo -id "$APP_WINDOW" | awk '/Width:/ {w=$NF} /Height:/ {h=$NF} END {print w "x" h}')
+[ "$size" = 536x301 ] || fail "the window was resized to $size"
+echo "ok: not maximizable, still $size"

@@ -91,3 +91,41 @@ wait_exit() {
     done
     fail "process $1 did not exit"
 }
+
+# pick_entry WINDOW LIST_X LIST_Y INDEX COUNT: opens the list at client
+# (LIST_X, LIST_Y) with a click, then clicks entry INDEX of its COUNT
+# entries in the drop-down that appears.
+pick_entry() {
+    local window=$1 index=$4 count=$5 popup="" geometry x y w h
+    click_client "$window" "$2" "$3"
+    for _ in $(seq 100); do
+        for candidate in $(xdotool search --onlyvisible --pid "$APP_PID" 2>/dev/null); do
+            [ "$candidate" = "$window" ] && continue
+            xwininfo -id "$candidate" | grep -q 'Override Redirect State: yes' && popup=$candidate
+        done
+        [ -n "$popup" ] && break
+        sleep 0.05
+    done
+    [ -n "$popup" ] || fail "no drop-down opened at $2,$3"
+    geometry=$(xwininfo -id "$popup")
+    x=$(awk '/Absolute upper-left X/ {print $NF}' <<<"$geometry")
+    y=$(awk '/Absolute upper-left Y/ {print $NF}' <<<"$geometry")
+    w=$(awk '/Width:/ {print $NF}' <<<"$geometry")
+    h=$(awk '/Height:/ {print $NF}' <<<"$geometry")
+    # Entries share the height inside a 1-pixel frame.
+    xdotool mousemove --sync $((x + w / 2)) $((y + 1 + (2 * index + 1) * (h - 2) / (2 * count))) click 1
+    for _ in $(seq 100); do
+        xwininfo -id "$popup" 2>/dev/null | grep -q 'IsViewable' || return 0
+        sleep 0.05
+    done
+    fail "the drop-down did not close"
+}
+
+# blue_extent WINDOW X Y W H: the rightmost client column, within the
+# rectangle, that shows the readout's pure blue; -1 where none does.
+blue_extent() {
+    local ox oy
+    read -r ox oy < <(window_origin "$1")
+    /usr/bin/import -window root -crop "$4x$5+$((ox + $2))+$((oy + $3))" -depth 8 txt:- |
+        awk -F'[,:]' -v x0="$2" '/#0000FF/ { if ($1 + x0 > m) m = $1 + x0 } BEGIN { m = -1 } END { print m }'
+}

@@ -1,0 +1,230 @@
+// The band-count switch: the presentation it moves between, the in-place
+// edits of the third and fourth lists, and the colours it keeps.
+#include <QButtonGroup>
+#include <QSignalSpy>
+
+#include "formfixture.h"
+#include "shapewidget.h"
+
+namespace {
+
+using colorcode::Table;
+
+QStringList TableEntries(Table table) {
+    QStringList entries;
+    for (const colorcode::Colour c : colorcode::Entries(table))
+        entries << QString::fromUtf8(colorcode::Describe(c).entry.data(),
+                                     static_cast<qsizetype>(colorcode::Describe(c).entry.size()));
+    return entries;
+}
+
+class SwitchTest : public FormTest {
+protected:
+    void ExpectPresentation(bool five) {
+        const QString multiplier = QStringLiteral("Множитель");
+        const QString thirdDigit = QStringLiteral("Третья цифра");
+        EXPECT_EQ(form->BandCount(),
+                  five ? colorcode::BandCount::Five : colorcode::BandCount::Four);
+        EXPECT_EQ(ui().Label5->text(), five ? thirdDigit : multiplier);
+        EXPECT_EQ(ui().Label3->text(), five ? multiplier : QStringLiteral("Допускаемое отклонение"));
+        EXPECT_EQ(ui().Label8->text(), five ? thirdDigit : multiplier);
+        EXPECT_EQ(ui().Label4->isVisible(), five);
+        EXPECT_EQ(ui().Shape6->isVisible(), five);
+        EXPECT_EQ(ui().Shape11->isVisible(), five);
+        EXPECT_EQ(ui().ComboBox5->isVisible(), five);
+        EXPECT_EQ(ui().Label10->isVisible(), five);
+        EXPECT_EQ(ui().Label11->isVisible(), !five);
+        EXPECT_EQ(ui().Label4->text(), QStringLiteral("Допускаемое отклонение"));
+        EXPECT_EQ(ui().Label9->text(), multiplier);
+        EXPECT_TRUE(ui().Label9->isVisible());
+        // Unchanged either way.
+        EXPECT_EQ(ui().Label1->text(), QStringLiteral("Первая цифра"));
+        EXPECT_EQ(ui().Label2->text(), QStringLiteral("Вторая цифра"));
+        EXPECT_EQ(ui().Label6->text(), QStringLiteral("Первая цифра"));
+        EXPECT_EQ(ui().Label7->text(), QStringLiteral("Вторая цифра"));
+        for (QWidget *w : {static_cast<QWidget *>(ui().Shape2), static_cast<QWidget *>(ui().Shape5),
+                           static_cast<QWidget *>(ui().Shape12), static_cast<QWidget *>(ui().ComboBox4)}) {
+            EXPECT_TRUE(w->isVisible());
+        }
+        EXPECT_EQ(Entries(ui().ComboBox1), TableEntries(Table::FirstDigit));
+        EXPECT_EQ(Entries(ui().ComboBox2), TableEntries(Table::SecondDigit));
+        EXPECT_EQ(Entries(ui().ComboBox3),
+                  TableEntries(five ? Table::FirstDigit : Table::Multiplier));
+        EXPECT_EQ(Entries(ui().ComboBox4),
+                  TableEntries(five ? Table::Multiplier : Table::Tolerance));
+        EXPECT_EQ(Entries(ui().ComboBox5), TableEntries(Table::Tolerance));
+    }
+};
+
+TEST_F(SwitchTest, FiveAndBackPresentations) {
+    ExpectPresentation(false);
+    ClickRadio(1);
+    ExpectPresentation(true);
+    ClickRadio(0);
+    ExpectPresentation(false);
+    ClickRadio(1);
+    ExpectPresentation(true);
+}
+
+TEST_F(SwitchTest, FiveBandFourthListIsTheFourBandThirdList) {
+    const QStringList fourBandThird = Entries(ui().ComboBox3);
+    ClickRadio(1);
+    EXPECT_EQ(Entries(ui().ComboBox4), fourBandThird);
+}
+
+TEST_F(SwitchTest, BesideTheListsInFiveBands) {
+    ClickRadio(1);
+    // Label9's "Множитель" shows beside ComboBox4, the two-line tolerance
+    // caption beside ComboBox5.
+    const QImage shot = form->grab().toImage();
+    ui().Label10->hide();
+    EXPECT_NE(form->grab().toImage(), shot);
+    ui().Label10->show();
+    ui().Label9->hide();
+    EXPECT_NE(form->grab().toImage(), shot) << "Label9 must be seen";
+}
+
+TEST_F(SwitchTest, ArrowKeysSwitch) {
+    ui().RadioGroup1Item0->setFocus();
+    QTest::keyClick(ui().RadioGroup1Item0, Qt::Key_Down);
+    ExpectPresentation(true);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Up);
+    ExpectPresentation(false);
+}
+
+TEST_F(SwitchTest, ReclickingTheSelectedChoiceRunsNothing) {
+    Pick(ui().ComboBox3, "Серебристый");
+    ClickRadio(0);
+    ExpectPresentation(false);
+    EXPECT_EQ(ui().ComboBox3->currentIndex(), 0);
+    ClickRadio(1);
+    ClickRadio(1);
+    ExpectPresentation(true);
+    QTest::keyClick(ui().RadioGroup1Item1, Qt::Key_Down);  // no wrap past the last choice
+    ExpectPresentation(true);
+}
+
+TEST_F(SwitchTest, NoPickerRunsDuringTheSwitch) {
+    Pick(ui().ComboBox1, "Красный");
+    Pick(ui().ComboBox3, "Желтый");
+    Pick(ui().ComboBox4, "Коричневый");
+    std::vector<std::unique_ptr<QSignalSpy>> spies;
+    for (QComboBox *list : {ui().ComboBox1, ui().ComboBox2, ui().ComboBox3, ui().ComboBox4,
+                            ui().ComboBox5})
+        spies.push_back(std::make_unique<QSignalSpy>(list, &QComboBox::activated));
+    const std::array<colorcode::TColor, 5> before = {
+        ui().Shape2->fillColor(), ui().Shape3->fillColor(), ui().Shape4->fillColor(),
+        ui().Shape5->fillColor(), ui().Shape6->fillColor()};
+    ClickRadio(1);
+    ClickRadio(0);
+    for (const auto &spy : spies) EXPECT_EQ(spy->count(), 0);
+    const std::array<colorcode::TColor, 5> after = {
+        ui().Shape2->fillColor(), ui().Shape3->fillColor(), ui().Shape4->fillColor(),
+        ui().Shape5->fillColor(), ui().Shape6->fillColor()};
+    EXPECT_EQ(after, before);
+    EXPECT_EQ(Digit1, 2);
+}
+
+// The lists show the colours the bands are painted in, where they offer them.
+TEST_F(SwitchTest, KeepsColoursTheNewListsOffer) {
+    Pick(ui().ComboBox1, "Желтый");
+    Pick(ui().ComboBox2, "Фиолетовый");
+    Pick(ui().ComboBox3, "Красный");     // multiplier ×100
+    Pick(ui().ComboBox4, "Золотистый");  // ±5%
+    EXPECT_EQ(ui().Label12->text(), QStringLiteral("4,7 кОм"));
+    ClickRadio(1);
+    // Red is a third digit now, gold a multiplier ×0.1.
+    EXPECT_EQ(ui().ComboBox3->currentText(), QStringLiteral("Красный"));
+    EXPECT_EQ(ui().ComboBox4->currentText(), QStringLiteral("Золотистый"));
+    EXPECT_EQ(Band3Code, 2);
+    EXPECT_EQ(Band4Code, 2);
+    EXPECT_EQ(ui().Label12->text(), QStringLiteral("47,2 Ом"));
+    EXPECT_EQ(ui().Label13->text(), QString()) << "no five-band tolerance yet";
+    EXPECT_EQ(ui().ComboBox5->currentIndex(), -1);
+    ClickRadio(0);
+    EXPECT_EQ(ui().ComboBox3->currentText(), QStringLiteral("Красный"));
+    EXPECT_EQ(ui().ComboBox4->currentText(), QStringLiteral("Золотистый"));
+    EXPECT_EQ(Band3Code, 5);
+    EXPECT_EQ(Band4Code, 2);
+    EXPECT_EQ(Tolerance4Text, "±5%");
+    EXPECT_EQ(ui().Label12->text(), QStringLiteral("4,7 кОм"));
+    EXPECT_EQ(ui().Label13->text(), QStringLiteral("±5%"));
+}
+
+TEST_F(SwitchTest, BlanksAColourTheNewListLacks) {
+    Pick(ui().ComboBox1, "Красный");
+    Pick(ui().ComboBox2, "Красный");
+    Pick(ui().ComboBox3, "Серебристый");  // no digit
+    EXPECT_EQ(ui().Label12->text(), QStringLiteral("0,22 Ом"));
+    ClickRadio(1);
+    EXPECT_EQ(ui().ComboBox3->currentIndex(), -1);
+    EXPECT_EQ(Band3Code, 0);
+    EXPECT_EQ(ui().Shape4->fillColor(), colorcode::clSilver) << "the drawing keeps its colour";
+    EXPECT_EQ(ui().Label12->text(), QStringLiteral("Ом")) << "no multiplier in five bands";
+    ClickRadio(0);
+    EXPECT_EQ(ui().ComboBox3->currentText(), QStringLiteral("Серебристый"));
+    EXPECT_EQ(Band3Code, 1);
+    EXPECT_EQ(ui().Label12->text(), QStringLiteral("0,22 Ом"));
+}
+
+TEST_F(SwitchTest, AMultiplierThatIsNoToleranceBlanksTheToleranceOnTheWayBack) {
+    ClickRadio(1);
+    Pick(ui().ComboBox1, "Коричневый");
+    Pick(ui().ComboBox4, "Желтый");  // ×10^4
+    Pick(ui().ComboBox5, "Красный");
+    EXPECT_EQ(ui().Label12->text(), QStringLiteral("1,00 МОм"));
+    EXPECT_EQ(ui().Label13->text(), QStringLiteral("±2%"));
+    ClickRadio(0);
+    EXPECT_EQ(ui().ComboBox4->currentIndex(), -1);
+    EXPECT_EQ(Band4Code, 0);
+    EXPECT_EQ(Tolerance4Text, "");
+    EXPECT_EQ(ui().Label13->text(), QString());
+    EXPECT_EQ(ui().Label12->text(), QStringLiteral("Ом"));
+    EXPECT_EQ(Tolerance5Text, "±2%") << "the fifth band is untouched";
+    ClickRadio(1);
+    EXPECT_EQ(ui().ComboBox4->currentText(), QStringLiteral("Желтый"));
+    EXPECT_EQ(Band4Code, 7);
+    EXPECT_EQ(ui().ComboBox5->currentText(), QStringLiteral("Красный"));
+    EXPECT_EQ(ui().Shape6->fillColor(), colorcode::clRed) << "band 5 comes back as it was";
+    EXPECT_EQ(ui().Label12->text(), QStringLiteral("1,00 МОм"));
+    EXPECT_EQ(ui().Label13->text(), QStringLiteral("±2%"));
+}
+
+// A band never picked is white only as a drawing; no list shows "Белый" for it.
+TEST_F(SwitchTest, UnpickedBandsStayBlank) {
+    ClickRadio(1);
+    ClickRadio(0);
+    for (QComboBox *list : {ui().ComboBox3, ui().ComboBox4}) EXPECT_EQ(list->currentIndex(), -1);
+    EXPECT_EQ(Band3Code, 0);
+    EXPECT_EQ(Band4Code, 0);
+    EXPECT_EQ(ui().Label12->text(), QStringLiteral("Ом"));
+}
+
+TEST_F(SwitchTest, ThereAndBackRestoresEverything) {
+    Pick(ui().ComboBox1, "Голубой");
+    Pick(ui().ComboBox2, "Серый");
+    Pick(ui().ComboBox3, "Черный");  // no third digit
+    Pick(ui().ComboBox4, "Фиолетовый");
+    const auto state = [&] {
+        return std::make_tuple(Digit1, Digit2, Band3Code, Band4Code, Tolerance4Text,
+                               Tolerance5Text, Entries(ui().ComboBox3), Entries(ui().ComboBox4),
+                               ui().ComboBox3->currentIndex(), ui().ComboBox4->currentIndex(),
+                               ui().Label12->text(), ui().Label13->text());
+    };
+    const auto before = state();
+    ClickRadio(1);
+    ClickRadio(0);
+    EXPECT_EQ(state(), before);
+}
+
+TEST_F(SwitchTest, AValueStaysTheBareUnitUntilAMultiplierIsPicked) {
+    Pick(ui().ComboBox1, "Красный");
+    Pick(ui().ComboBox3, "Красный");
+    EXPECT_EQ(ui().Label12->text(), QStringLiteral("2,0 кОм"));
+    ClickRadio(1);  // the fourth list has no pick yet: no multiplier
+    EXPECT_EQ(ui().Label12->text(), QStringLiteral("Ом"));
+    Pick(ui().ComboBox4, "Черный");
+    EXPECT_EQ(ui().Label12->text(), QStringLiteral("202 Ом"));
+}
+
+}  // namespace
