@@ -1,5 +1,6 @@
 #include "tform2.h"
 
+#include <QIcon>
 #include <QKeyEvent>
 #include <QScreen>
 
@@ -12,6 +13,9 @@ TForm2::TForm2(QWidget *parent) : QDialog(parent) {
     // A dialog frame: title and close button, no icon, no minimize or maximize.
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowCloseButtonHint);
+    // An icon of its own, and an empty one: a window without one would show
+    // the main window's.
+    setWindowIcon(QIcon());
     ui.Label3->setText(QLatin1String(ohmtrail::kContactEmail));
     connect(ui.Button1, &QPushButton::clicked, this, &TForm2::Button1Click);
 

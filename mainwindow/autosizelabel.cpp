@@ -7,6 +7,7 @@ AutoSizeLabel::AutoSizeLabel(QWidget *parent) : QLabel(parent) {
     setTextFormat(Qt::PlainText);
     setAlignment(Qt::AlignLeft | Qt::AlignTop);
     setWordWrap(false);
+    setTextInteractionFlags(Qt::NoTextInteraction);
 }
 
 void AutoSizeLabel::setText(const QString &text) {

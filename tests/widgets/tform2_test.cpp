@@ -1,0 +1,218 @@
+// The About dialog: its content, and how it is opened and closed from the
+// main window.
+#include <QLabel>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTimer>
+
+#include "formfixture.h"
+#include "ohmtrail_config.h"
+#include "autosizelabel.h"
+#include "tform2.h"
+
+namespace {
+
+struct AboutControl {
+    const char *name;
+    QRect geometry;
+    const char *text;  // nullptr: set by the build, or a picture
+};
+
+void PrintTo(const AboutControl &c, std::ostream *os) { *os << c.name; }
+
+const AboutControl kAboutControls[] = {
+    {"Image1", {16, 16, 87, 111}, nullptr},
+    {"Label1", {120, 28, 87, 13}, "Velmorin"},
+    {"Label2", {120, 52, 78, 26}, "Last update: \n        15.05.2001"},
+    {"Label3", {120, 84, 81, 13}, nullptr},
+    {"Label4", {116, 8, 94, 13}, "-= Ohmtrail =-"},
+    {"Button1", {140, 112, 53, 25}, "Ok"},
+};
+
+class AboutControlTest : public testing::TestWithParam<AboutControl> {};
+
+TEST_P(AboutControlTest, PlaceAndText) {
+    const AboutControl &c = GetParam();
+    TForm2 about;
+    auto *widget = about.findChild<QWidget *>(QString::fromLatin1(c.name));
+    ASSERT_NE(widget, nullptr);
+    const QRect g = widget->geometry();
+    EXPECT_EQ(g.topLeft(), c.geometry.topLeft());
+    EXPECT_EQ(g.height(), c.geometry.height());
+    if (auto *label = qobject_cast<AutoSizeLabel *>(widget)) {
+        if (c.text) {
+            EXPECT_EQ(label->text(), QString::fromUtf8(c.text));
+        }
+        // Sized to our own caption (the design widths fit other texts).
+        int width = 0;
+        for (const QString &line : label->text().split(QLatin1Char('\n')))
+            width = std::max(width, label->fontMetrics().horizontalAdvance(line));
+        EXPECT_EQ(g.width(), width);
+        EXPECT_TRUE(label->autoFillBackground());
+    } else {
+        EXPECT_EQ(g.width(), c.geometry.width());
+    }
+    if (auto *button = qobject_cast<QPushButton *>(widget)) {
+        EXPECT_EQ(button->text(), QString::fromUtf8(c.text));
+        EXPECT_TRUE(button->isDefault());
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Form2, AboutControlTest, testing::ValuesIn(kAboutControls),
+                         [](const auto &info) { return std::string(info.param.name); });
+
+TEST(About, Window) {
+    TForm2 about;
+    EXPECT_EQ(about.windowTitle(), QStringLiteral("About"));
+    EXPECT_EQ(about.size(), QSize(235, 147));
+    EXPECT_EQ(about.minimumSize(), about.maximumSize());
+    const Qt::WindowFlags flags = about.windowFlags();
+    EXPECT_EQ(flags & Qt::WindowType_Mask, Qt::Dialog);
+    EXPECT_FALSE(flags & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint));
+    EXPECT_TRUE(flags & Qt::WindowCloseButtonHint);
+    EXPECT_FALSE(about.isVisible());
+    EXPECT_EQ(about.font().family(), QStringLiteral("MS Sans Serif"));
+}
+
+TEST(About, PictureIsOurs87By111) {
+    TForm2 about;
+    const QPixmap picture = about.Controls().Image1->pixmap();
+    EXPECT_EQ(picture.size(), QSize(87, 111));
+    EXPECT_FALSE(picture.hasAlphaChannel());
+    EXPECT_GT(picture.toImage().depth(), 16);
+}
+
+TEST(About, ContactAddressLooksLikeALinkAndIsNone) {
+    TForm2 about;
+    QLabel *address = about.Controls().Label3;
+    EXPECT_EQ(address->text(), QLatin1String(ohmtrail::kContactEmail));
+    EXPECT_TRUE(address->font().underline());
+    EXPECT_EQ(address->palette().color(QPalette::WindowText), QColor(Qt::blue));
+    EXPECT_EQ(address->textFormat(), Qt::PlainText);
+    EXPECT_EQ(address->textInteractionFlags() & Qt::LinksAccessibleByMouse, 0);
+    EXPECT_FALSE(about.Controls().Label1->font().underline());
+}
+
+// Runs `whileOpen` once the dialog is up, then opens it the way `open` does;
+// returns when the dialog has closed (or, failing, after a few seconds).
+class AboutFromMainWindow : public FormTest {
+protected:
+    AboutFromMainWindow() { form->SetAboutDialog(&about); }
+
+    void WhileOpen(std::function<void()> whileOpen) {
+        QTimer::singleShot(0, &about, [this, whileOpen] {
+            ASSERT_TRUE(QTest::qWaitForWindowActive(&about));
+            whileOpen();
+        });
+        // Never hang the suite on a dialog that will not close.
+        QTimer::singleShot(5000, &about, [this] {
+            if (about.isVisible()) {
+                stuck = true;
+                about.done(0);
+            }
+        });
+    }
+
+    TForm2 about{nullptr};
+    bool stuck = false;
+};
+
+TEST_F(AboutFromMainWindow, AboutOpensItModallyWithTheFocusOnOk) {
+    QSignalSpy exit(ui().Button1, &QPushButton::clicked);
+    bool wasModal = false, focusOnOk = false;
+    WhileOpen([&] {
+        wasModal = QApplication::activeModalWidget() == &about && about.isModal();
+        focusOnOk = QApplication::focusWidget() == about.Controls().Button1;
+        // The main window takes no input meanwhile: a real click on "Exit",
+        // through the window system, is blocked.
+        QTest::mouseClick(form->windowHandle(), Qt::LeftButton, {},
+                          ui().Button1->geometry().center());
+        QTest::mouseClick(about.Controls().Button1, Qt::LeftButton);
+    });
+    QTest::mouseClick(ui().Button2, Qt::LeftButton);
+    EXPECT_FALSE(stuck);
+    EXPECT_TRUE(wasModal);
+    EXPECT_TRUE(focusOnOk);
+    EXPECT_EQ(exit.count(), 0);
+    EXPECT_FALSE(about.isVisible());
+}
+
+struct CloseKey {
+    const char *name;
+    Qt::Key key;
+};
+void PrintTo(const CloseKey &k, std::ostream *os) { *os << k.name; }
+
+class CloseKeyTest : public AboutFromMainWindow, public testing::WithParamInterface<CloseKey> {};
+
+TEST_P(CloseKeyTest, ClosesIt) {
+    WhileOpen([&] { QTest::keyClick(QApplication::focusWidget(), GetParam().key); });
+    ui().ComboBox2->setFocus();
+    QTest::keyClick(ui().ComboBox2, Qt::Key_Return);  // Enter on a closed list opens it
+    EXPECT_FALSE(stuck);
+    EXPECT_FALSE(about.isVisible());
+}
+
+INSTANTIATE_TEST_SUITE_P(Keys, CloseKeyTest,
+                         testing::Values(CloseKey{"Enter", Qt::Key_Return},
+                                         CloseKey{"KeypadEnter", Qt::Key_Enter},
+                                         CloseKey{"Space", Qt::Key_Space}),
+                         [](const auto &info) { return std::string(info.param.name); });
+
+TEST_F(AboutFromMainWindow, EscDoesNotCloseIt) {
+    bool openAfterEsc = false;
+    WhileOpen([&] {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+        QTest::qWait(50);
+        openAfterEsc = about.isVisible();
+        QTest::mouseClick(about.Controls().Button1, Qt::LeftButton);
+    });
+    QTest::keyClick(ui().RadioGroup1Item0, Qt::Key_Return);
+    EXPECT_FALSE(stuck);
+    EXPECT_TRUE(openAfterEsc);
+}
+
+TEST_F(AboutFromMainWindow, CloseEventClosesIt) {
+    WhileOpen([&] { about.close(); });
+    QTest::mouseClick(ui().Button2, Qt::LeftButton);
+    EXPECT_FALSE(stuck);
+    EXPECT_FALSE(about.isVisible());
+}
+
+TEST_F(AboutFromMainWindow, LeavesTheBandStateAndReadoutAsTheyWere) {
+    Pick(ui().ComboBox1, "Красный");
+    Pick(ui().ComboBox2, "Красный");
+    Pick(ui().ComboBox3, "Красный");
+    Pick(ui().ComboBox4, "Золотистый");
+    const auto state = [&] {
+        return std::make_tuple(Digit1, Digit2, Band3Code, Band4Code, Tolerance4Text,
+                               Tolerance5Text, ui().Label12->text(), ui().Label13->text(),
+                               ui().ComboBox4->currentIndex(), form->BandCount());
+    };
+    const auto before = state();
+    for (int showing = 0; showing < 2; ++showing) {
+        WhileOpen([&] { QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return); });
+        QTest::mouseClick(ui().Button2, Qt::LeftButton);
+        EXPECT_FALSE(stuck);
+    }
+    EXPECT_EQ(state(), before);
+    EXPECT_EQ(ui().Label12->text(), QStringLiteral("2,2 кОм"));
+}
+
+TEST_F(AboutFromMainWindow, ReopensWhereItWasLeft) {
+    const QPoint first = about.pos();
+    WhileOpen([&] {
+        about.move(first + QPoint(37, 21));
+        about.close();
+    });
+    QTest::mouseClick(ui().Button2, Qt::LeftButton);
+    QPoint second;
+    WhileOpen([&] {
+        second = about.pos();
+        about.close();
+    });
+    QTest::mouseClick(ui().Button2, Qt::LeftButton);
+    EXPECT_EQ(second, first + QPoint(37, 21));
+}
+
+}  // namespace
