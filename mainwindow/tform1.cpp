@@ -137,54 +137,41 @@ std::optional<colorcode::Row> TForm1::PickedRow(int band) const {
     return colorcode::LookUp(TableOf(band), lists_[band]->currentIndex());
 }
 
-void TForm1::PaintBand(int band, const colorcode::Row &row) {
-    bands_[band]->setFillColor(row.drawing);
-    bandColour_[band] = row.colour;
+// Paints the band in its list's pick, if the list shows one.
+std::optional<colorcode::Row> TForm1::PaintPick(int band) {
+    const auto row = PickedRow(band);
+    if (row) {
+        bands_[band]->setFillColor(row->drawing);
+        bandColour_[band] = row->colour;
+    }
+    return row;
 }
 
 void TForm1::ComboBox1Change() {
-    if (const auto row = PickedRow(0)) {
-        PaintBand(0, *row);
-        Digit1 = row->value;
-    }
+    if (const auto row = PaintPick(0)) Digit1 = row->value;
     ShowNominal();
 }
 
 void TForm1::ComboBox2Change() {
-    if (const auto row = PickedRow(1)) {
-        PaintBand(1, *row);
-        Digit2 = row->value;
-    }
+    if (const auto row = PaintPick(1)) Digit2 = row->value;
     ShowNominal();
 }
 
 void TForm1::ComboBox3Change() {
-    if (const auto row = PickedRow(2)) {
-        PaintBand(2, *row);
-        Band3Code = row->value;
-    }
+    if (const auto row = PaintPick(2)) Band3Code = row->value;
     ShowNominal();
 }
 
 void TForm1::ComboBox4Change() {
-    const bool four = BandCount() == BandCount::Four;
-    if (const auto row = PickedRow(3)) {
-        PaintBand(3, *row);
-        Band4Code = row->value;
-        if (four) Tolerance4Text = row->toleranceText;
-    } else if (four) {
-        Tolerance4Text.clear();
-    }
+    const auto row = PaintPick(3);
+    if (row) Band4Code = row->value;
+    if (BandCount() == BandCount::Four) Tolerance4Text = row ? row->toleranceText : "";
     ShowNominal();
 }
 
 void TForm1::ComboBox5Change() {
-    if (const auto row = PickedRow(4)) {
-        PaintBand(4, *row);
-        Tolerance5Text = row->toleranceText;
-    } else {
-        Tolerance5Text.clear();
-    }
+    const auto row = PaintPick(4);
+    Tolerance5Text = row ? row->toleranceText : "";
     ShowNominal();
 }
 

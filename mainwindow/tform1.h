@@ -68,7 +68,7 @@ private:
     // Band `band` (0..4): the table its list offers now, and its pick.
     colorcode::Table TableOf(int band) const;
     std::optional<colorcode::Row> PickedRow(int band) const;
-    void PaintBand(int band, const colorcode::Row &row);
+    std::optional<colorcode::Row> PaintPick(int band);
     std::optional<colorcode::Row> ReselectColour(int band);
 
     Ui::TForm1 ui;
