@@ -23,7 +23,7 @@ export DISPLAY=:$display
 openbox >/dev/null 2>&1 & pids+=("$!")
 sleep 0.5
 DBUS_SESSION_BUS_ADDRESS=disabled: "$binary" & pids+=("$!")
-xdotool search --sync --name '^Цветовая маркировка резисторов$' >/dev/null
+timeout 20 xdotool search --sync --onlyvisible --pid "$!" >/dev/null
 sleep 0.5
 [ $# -gt 0 ] && { xdotool "$@"; sleep 0.5; }
 /usr/bin/import -window root "$out"

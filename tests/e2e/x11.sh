@@ -2,6 +2,8 @@
 # binary started in it, and a few ways of looking at the screen.
 # Source it; everything started here is ended on exit.
 set -euo pipefail
+# Window titles are Cyrillic: compare them as UTF-8 whatever the caller's locale.
+export LC_ALL=C.UTF-8
 
 _pids=()
 _cleanup() { for p in "${_pids[@]}"; do kill "$p" 2>/dev/null || true; done; }
@@ -36,8 +38,10 @@ start_app() {
     "$1" >/dev/null 2>&1 &
     APP_PID=$!
     _pids+=("$APP_PID")
-    APP_WINDOW=$(xdotool search --sync --onlyvisible --name "^${MAIN_TITLE}\$" | head -1)
-    [ -n "$APP_WINDOW" ] || fail "no main window"
+    APP_WINDOW=$(timeout 20 xdotool search --sync --onlyvisible --pid "$APP_PID" | head -1) ||
+        fail "no window appeared"
+    [ "$(xdotool getwindowname "$APP_WINDOW")" = "$MAIN_TITLE" ] ||
+        fail "the first window is \"$(xdotool getwindowname "$APP_WINDOW")\", not the main window"
     wait_for_focus "$APP_WINDOW"
 }
 
