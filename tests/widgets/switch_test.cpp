@@ -92,6 +92,23 @@ TEST_F(SwitchTest, ArrowKeysSwitch) {
     ExpectPresentation(false);
 }
 
+// With five bands Tab reaches the fifth list, and the choice it enters the
+// group by is "Пять", the selected one.
+TEST_F(SwitchTest, TabOrderInFiveBands) {
+    ClickRadio(1);
+    ui().RadioGroup1Item1->setFocus();
+    const QList<QWidget *> order = {ui().RadioGroup1Item1, ui().ComboBox1, ui().ComboBox2,
+                                    ui().ComboBox3,        ui().ComboBox4, ui().ComboBox5,
+                                    ui().Button2,          ui().Button1,   ui().RadioGroup1Item1};
+    for (qsizetype i = 1; i < order.size(); ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        EXPECT_EQ(QApplication::focusWidget(), order[i]) << "after Tab " << i;
+    }
+    ui().ComboBox1->setFocus();
+    QTest::keyClick(ui().ComboBox1, Qt::Key_Backtab);
+    EXPECT_EQ(QApplication::focusWidget(), ui().RadioGroup1Item1);
+}
+
 TEST_F(SwitchTest, ReclickingTheSelectedChoiceRunsNothing) {
     Pick(ui().ComboBox3, "Серебристый");
     ClickRadio(0);
