@@ -75,7 +75,7 @@ open_about
 read -r ax ay < <(window_origin "$ABOUT")
 xdotool mousemove --sync $((ax + 235 - 30)) $((ay - 10)) click 1
 sleep 0.3
-size=$(xwininfo -id "$ABOUT" | awk '/Width:/ {w=$NF} /Height:/ {h=$NF} END {print w "x" h}')
+size=$(window_size "$ABOUT")
 [ "$size" = 235x147 ] || fail "About was resized to $size"
 echo "ok: About keeps its size"
 close_box "$ABOUT"

@@ -37,6 +37,6 @@ xdotool mousemove --sync $((ox + 536 - 30)) $((oy - 10)) click 1
 sleep 0.3
 xdotool mousemove --sync $((ox + 200)) $((oy - 10)) click --repeat 2 1
 sleep 0.3
-size=$(xwininfo -id "$APP_WINDOW" | awk '/Width:/ {w=$NF} /Height:/ {h=$NF} END {print w "x" h}')
+size=$(window_size "$APP_WINDOW")
 [ "$size" = 536x301 ] || fail "the window was resized to $size"
 echo "ok: not maximizable, still $size"

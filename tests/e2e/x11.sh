@@ -53,9 +53,24 @@ wait_for_focus() {
     fail "window $1 never became active"
 }
 
+# window_geometry WINDOW: "X Y W H" of its client area on the screen.
+window_geometry() {
+    xwininfo -id "$1" | awk '/Absolute upper-left X/ {x=$NF} /Absolute upper-left Y/ {y=$NF}
+                             /Width:/ {w=$NF} /Height:/ {h=$NF} END {print x, y, w, h}'
+}
+
 # window_origin WINDOW: "X Y" of its client area's top-left on the screen.
 window_origin() {
-    xwininfo -id "$1" | awk '/Absolute upper-left X/ {x=$NF} /Absolute upper-left Y/ {y=$NF} END {print x, y}'
+    local x y _
+    read -r x y _ < <(window_geometry "$1")
+    echo "$x $y"
+}
+
+# window_size WINDOW: "WxH" of its client area.
+window_size() {
+    local _ w h
+    read -r _ _ w h < <(window_geometry "$1")
+    echo "${w}x$h"
 }
 
 # click_client WINDOW X Y: a real mouse click at client coordinates.
@@ -77,8 +92,7 @@ pixel_client() {
 # end of the title bar just above the client area.
 close_box() {
     local ox oy w
-    read -r ox oy < <(window_origin "$1")
-    w=$(xwininfo -id "$1" | awk '/Width:/ {print $NF}')
+    read -r ox oy w _ < <(window_geometry "$1")
     xdotool mousemove --sync $((ox + w - 9)) $((oy - 10)) click 1
 }
 
@@ -100,7 +114,7 @@ wait_exit() {
 # (LIST_X, LIST_Y) with a click, then clicks entry INDEX of its COUNT
 # entries in the drop-down that appears.
 pick_entry() {
-    local window=$1 index=$4 count=$5 popup="" geometry x y w h
+    local window=$1 index=$4 count=$5 popup="" x y w h
     click_client "$window" "$2" "$3"
     for _ in $(seq 100); do
         for candidate in $(xdotool search --onlyvisible --pid "$APP_PID" 2>/dev/null); do
@@ -111,11 +125,7 @@ pick_entry() {
         sleep 0.05
     done
     [ -n "$popup" ] || fail "no drop-down opened at $2,$3"
-    geometry=$(xwininfo -id "$popup")
-    x=$(awk '/Absolute upper-left X/ {print $NF}' <<<"$geometry")
-    y=$(awk '/Absolute upper-left Y/ {print $NF}' <<<"$geometry")
-    w=$(awk '/Width:/ {print $NF}' <<<"$geometry")
-    h=$(awk '/Height:/ {print $NF}' <<<"$geometry")
+    read -r x y w h < <(window_geometry "$popup")
     # Entries share the height inside a 1-pixel frame.
     xdotool mousemove --sync $((x + w / 2)) $((y + 1 + (2 * index + 1) * (h - 2) / (2 * count))) click 1
     for _ in $(seq 100); do
