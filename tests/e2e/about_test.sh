@@ -7,28 +7,6 @@ start_display
 start_app "$1"
 
 visible_windows() { xdotool search --onlyvisible --pid "$APP_PID" 2>/dev/null | wc -l; }
-about_window() { xdotool search --onlyvisible --name '^About$' 2>/dev/null | head -1; }
-
-open_about() {
-    click_client "$APP_WINDOW" 405 264   # the middle of "About"
-    ABOUT=""
-    for _ in $(seq 100); do
-        ABOUT=$(about_window)
-        [ -n "$ABOUT" ] && break
-        sleep 0.05
-    done
-    [ -n "$ABOUT" ] || fail "About did not open"
-    wait_for_focus "$ABOUT"
-}
-
-expect_closed() {
-    for _ in $(seq 100); do
-        [ -z "$(about_window)" ] && { echo "ok: $1 closes it"; return 0; }
-        sleep 0.05
-    done
-    fail "$1 did not close About"
-}
-
 [ "$(visible_windows)" = 1 ] || fail "more than the main window visible at start"
 echo "ok: only the main window at start"
 

@@ -5,11 +5,23 @@ set -euo pipefail
 # Window titles are Cyrillic: compare them as UTF-8 whatever the caller's locale.
 export LC_ALL=C.UTF-8
 
+# What the program printed (sanitizer reports among it), shown on failure.
+APP_LOG=$(mktemp)
 _pids=()
-_cleanup() { for p in "${_pids[@]}"; do kill "$p" 2>/dev/null || true; done; }
+_cleanup() {
+    for p in "${_pids[@]}"; do kill "$p" 2>/dev/null || true; done
+    rm -f "$APP_LOG"
+}
 trap _cleanup EXIT
 
-fail() { echo "FAIL: $*" >&2; exit 1; }
+fail() {
+    echo "FAIL: $*" >&2
+    if [ -s "$APP_LOG" ]; then
+        echo "--- the program's output:" >&2
+        tail -n 60 "$APP_LOG" >&2
+    fi
+    exit 1
+}
 
 # start_display: an X server on a free display number, and a window manager.
 start_display() {
@@ -35,7 +47,7 @@ MAIN_TITLE='Цветовая маркировка резисторов'
 
 # start_app BINARY: starts it; sets APP_PID and APP_WINDOW.
 start_app() {
-    "$1" >/dev/null 2>&1 &
+    "$1" >>"$APP_LOG" 2>&1 &
     APP_PID=$!
     _pids+=("$APP_PID")
     APP_WINDOW=$(timeout 20 xdotool search --sync --onlyvisible --pid "$APP_PID" | head -1) ||
@@ -142,4 +154,29 @@ blue_extent() {
     read -r ox oy < <(window_origin "$1")
     /usr/bin/import -window root -crop "$4x$5+$((ox + $2))+$((oy + $3))" -depth 8 txt:- |
         awk -F'[,:]' -v x0="$2" '/#0000FF/ { if ($1 + x0 > m) m = $1 + x0 } BEGIN { m = -1 } END { print m }'
+}
+
+# The About dialog of the running program: about_window prints its id,
+# open_about clicks "About" and sets ABOUT, expect_closed WHAT waits for it
+# to go.
+about_window() { xdotool search --onlyvisible --name '^About$' 2>/dev/null | head -1; }
+
+open_about() {
+    click_client "$APP_WINDOW" 405 264   # the middle of "About"
+    ABOUT=""
+    for _ in $(seq 100); do
+        ABOUT=$(about_window)
+        [ -n "$ABOUT" ] && break
+        sleep 0.05
+    done
+    [ -n "$ABOUT" ] || fail "About did not open"
+    wait_for_focus "$ABOUT"
+}
+
+expect_closed() {
+    for _ in $(seq 100); do
+        [ -z "$(about_window)" ] && { echo "ok: $1 closes it"; return 0; }
+        sleep 0.05
+    done
+    fail "$1 did not close About"
 }

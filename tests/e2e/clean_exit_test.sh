@@ -1,0 +1,35 @@
+#!/usr/bin/env bash
+# A whole session of the real binary, start-up, picks in both band counts,
+# About, then each way out; the exit status must be the program's own (in
+# the sanitizer build a leak or any other report turns it into 86).
+#   clean_exit_test.sh OHMTRAIL_BINARY
+set -euo pipefail
+source "$(dirname "$0")/x11.sh"
+start_display
+
+session() {
+    start_app "$1"
+    pick_entry "$APP_WINDOW" 448 30 3 9      # ComboBox1: Желтый
+    pick_entry "$APP_WINDOW" 448 58 7 10     # ComboBox2: Фиолетовый
+    pick_entry "$APP_WINDOW" 448 86 4 12     # ComboBox3: Красный
+    pick_entry "$APP_WINDOW" 448 114 2 8     # ComboBox4: Коричневый
+    click_client "$APP_WINDOW" 42 68         # "Пять"
+    pick_entry "$APP_WINDOW" 448 142 6 8     # ComboBox5: Фиолетовый
+    click_client "$APP_WINDOW" 42 46         # "Четыре"
+    open_about
+    xdotool key --window "$ABOUT" Return
+    expect_closed "Enter"
+    wait_for_focus "$APP_WINDOW"
+}
+
+session "$1"
+close_box "$APP_WINDOW"
+wait_exit "$APP_PID"
+[ "$EXIT_STATUS" = 0 ] || fail "close box after a session: exit status $EXIT_STATUS"
+echo "ok: close box -> 0"
+
+session "$1"
+click_client "$APP_WINDOW" 489 264           # "Exit"
+wait_exit "$APP_PID"
+[ "$EXIT_STATUS" = 1 ] || fail "Exit after a session: exit status $EXIT_STATUS"
+echo "ok: Exit -> 1"

@@ -1,0 +1,141 @@
+// A reference model of the main window, written from what the user should
+// see rather than from the window's code: which list offers which colours,
+// what a pick stores and paints, what the band-count switch shows and keeps.
+// The colour facts and the readout texts come from the colour-code core,
+// which has tests of its own.
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+#include <array>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "bandtables.h"
+#include "readout.h"
+
+namespace model {
+
+using colorcode::Colour;
+
+enum class Kind { FirstDigit, SecondDigit, Multiplier, Tolerance };
+
+inline QString Text(std::string_view text) {
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+inline constexpr Colour kAllColours[] = {
+    Colour::Silver, Colour::Gold,   Colour::Black, Colour::Brown, Colour::Red,  Colour::Orange,
+    Colour::Yellow, Colour::Green,  Colour::Blue,  Colour::Violet, Colour::Grey, Colour::White};
+
+// Whether a list of this kind offers the colour: a digit list offers the
+// colours that are digits (the first digit is never zero), the multiplier
+// list every colour, the tolerance list the colours that have a tolerance.
+inline bool Offers(Kind kind, Colour colour) {
+    const colorcode::ColourInfo &info = colorcode::Describe(colour);
+    switch (kind) {
+    case Kind::FirstDigit: return info.digit >= 1;
+    case Kind::SecondDigit: return info.digit >= 0;
+    case Kind::Multiplier: return true;
+    case Kind::Tolerance: return info.toleranceCode > 0;
+    }
+    return false;
+}
+
+inline std::vector<Colour> Offered(Kind kind) {
+    std::vector<Colour> colours;
+    for (const Colour colour : kAllColours)
+        if (Offers(kind, colour)) colours.push_back(colour);
+    return colours;
+}
+
+struct Window {
+    bool five = false;
+    std::int32_t digit1 = 0, digit2 = 0, band3Code = 0, band4Code = 0;
+    std::string tolerance4, tolerance5;
+    std::array<std::optional<Colour>, 5> painted{};  // none: the design's white
+    std::array<std::optional<Colour>, 5> shown{};    // the entry each list shows
+    QString value = QStringLiteral("Ом");
+    QString tolerance;
+
+    Kind KindOf(int band) const {
+        constexpr Kind kinds[5][2] = {{Kind::FirstDigit, Kind::FirstDigit},
+                                      {Kind::SecondDigit, Kind::SecondDigit},
+                                      {Kind::Multiplier, Kind::FirstDigit},
+                                      {Kind::Tolerance, Kind::Multiplier},
+                                      {Kind::Tolerance, Kind::Tolerance}};
+        return kinds[band][five ? 1 : 0];
+    }
+    std::vector<Colour> Entries(int band) const { return Offered(KindOf(band)); }
+    bool ListVisible(int band) const { return band < 4 || five; }
+
+    int ShownIndex(int band) const {
+        const std::vector<Colour> entries = Entries(band);
+        for (std::size_t i = 0; i < entries.size(); ++i)
+            if (shown[band] == entries[i]) return static_cast<int>(i);
+        return -1;
+    }
+
+    // What a pick of `colour` (none: the list shows no entry) stores for
+    // `band`; `pick` paints, the band-count switch only re-reads.
+    void Store(int band, std::optional<Colour> colour, bool pick) {
+        const Kind kind = KindOf(band);
+        const colorcode::ColourInfo *info = colour ? &colorcode::Describe(*colour) : nullptr;
+        const std::int32_t code = !info                      ? 0
+                                  : kind == Kind::Multiplier ? info->multiplierCode
+                                  : kind == Kind::Tolerance  ? info->toleranceCode
+                                                             : info->digit;
+        const std::string text = info ? std::string(info->toleranceText) : std::string();
+        if (pick && colour) painted[band] = colour;
+        switch (band) {
+        case 0: if (info) digit1 = code; break;
+        case 1: if (info) digit2 = code; break;
+        case 2: if (info || !pick) band3Code = code; break;
+        case 3:
+            if (info || !pick) band4Code = code;
+            if (!five) tolerance4 = text;
+            break;
+        case 4: tolerance5 = text; break;
+        }
+    }
+
+    void Refresh(bool bareUnitWhenNoValue) {
+        const colorcode::Readout readout =
+            colorcode::ComposeNominal(five ? colorcode::BandCount::Five : colorcode::BandCount::Four,
+                                      digit1, digit2, band3Code, band4Code, tolerance4, tolerance5);
+        if (readout.value)
+            value = Text(*readout.value);
+        else if (bareUnitWhenNoValue)
+            value = QStringLiteral("Ом");
+        tolerance = Text(readout.tolerance);
+    }
+
+    // The user chose entry `index` of the band's list (−1: the list's change
+    // event while it shows nothing).
+    void Pick(int band, int index) {
+        const std::vector<Colour> entries = Entries(band);
+        std::optional<Colour> colour;
+        if (index >= 0 && index < static_cast<int>(entries.size())) colour = entries[index];
+        shown[band] = colour;
+        Store(band, colour, true);
+        Refresh(false);
+    }
+
+    // The user changed the band count. The third and fourth lists now offer
+    // what their bands mean and show the band's painted colour where they
+    // can; their codes are re-read from what they show.
+    void Switch(bool toFive) {
+        if (toFive == five) return;
+        five = toFive;
+        for (const int band : {2, 3}) {
+            const bool offered = painted[band] && Offers(KindOf(band), *painted[band]);
+            shown[band] = offered ? painted[band] : std::nullopt;
+            Store(band, shown[band], false);
+        }
+        Refresh(true);
+    }
+};
+
+}  // namespace model
