@@ -17,7 +17,7 @@ session() {
     pick_entry "$APP_WINDOW" 448 142 6 8     # ComboBox5: Фиолетовый
     click_client "$APP_WINDOW" 42 46         # "Четыре"
     open_about
-    xdotool key --window "$ABOUT" Return
+    xdotool key Return
     expect_closed "Enter"
     wait_for_focus "$APP_WINDOW"
 }

@@ -159,7 +159,7 @@ blue_extent() {
 # The About dialog of the running program: about_window prints its id,
 # open_about clicks "About" and sets ABOUT, expect_closed WHAT waits for it
 # to go.
-about_window() { xdotool search --onlyvisible --name '^About$' 2>/dev/null | head -1; }
+about_window() { xdotool search --all --onlyvisible --pid "$APP_PID" --name '^About$' 2>/dev/null | head -1; }
 
 open_about() {
     click_client "$APP_WINDOW" 405 264   # the middle of "About"
