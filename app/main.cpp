@@ -4,7 +4,6 @@
 #include <QApplication>
 #include <QIcon>
 
-#include "designfonts.h"
 #include "ohmtrail_config.h"
 #include "tform1.h"
 #include "tform2.h"
@@ -16,7 +15,6 @@ int main(int argc, char *argv[]) {
     // caption, which must stay as the layouts word it.)
     QApplication::setApplicationName(QStringLiteral("-= Ohmtrail =-"));
     QApplication::setApplicationVersion(QLatin1String(ohmtrail::kVersion));
-    UseDesignFontSubstitutes();
 
     TForm1 form1;
     Form1 = &form1;

@@ -4,6 +4,7 @@
 #include <QKeyEvent>
 #include <QScreen>
 
+#include "designfonts.h"
 #include "ohmtrail_config.h"
 
 TForm2 *Form2 = nullptr;
@@ -35,4 +36,9 @@ void TForm2::keyPressEvent(QKeyEvent *event) {
     // No cancel button: Esc must not close the dialog, as QDialog would.
     if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) return;
     QDialog::keyPressEvent(event);
+}
+
+void TForm2::changeEvent(QEvent *event) {
+    if (event->type() == QEvent::FontChange) UseInstalledDesignFont(this);
+    QDialog::changeEvent(event);
 }

@@ -2,6 +2,8 @@
 
 #include <QEvent>
 
+#include "designfonts.h"
+
 AutoSizeLabel::AutoSizeLabel(QWidget *parent) : QLabel(parent) {
     setAutoFillBackground(true);
     setTextFormat(Qt::PlainText);
@@ -17,7 +19,7 @@ void AutoSizeLabel::setText(const QString &text) {
 
 void AutoSizeLabel::changeEvent(QEvent *event) {
     QLabel::changeEvent(event);
-    if (event->type() == QEvent::FontChange) FitWidthToText();
+    if (event->type() == QEvent::FontChange && !UseInstalledDesignFont(this)) FitWidthToText();
 }
 
 void AutoSizeLabel::FitWidthToText() {

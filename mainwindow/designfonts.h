@@ -1,8 +1,16 @@
-// The layouts name the design fonts "MS Sans Serif" and "Arial". Where they
-// are missing, as on most free desktops, Qt is told to use Liberation Sans:
-// metric-compatible with Arial, and at 8 points within two or three pixels
-// of every caption width of the bitmap "MS Sans Serif". Call before the first
-// window is created.
+// The layouts name the design fonts "MS Sans Serif" and "Arial". Where one is
+// missing, as on most free desktops, the widget's font names its stand-in,
+// Liberation Sans, outright: metric-compatible with Arial, and at 8 points
+// within two or three pixels of every caption width of the bitmap
+// "MS Sans Serif". A family the font database lacks would cost a fallback
+// search for every script at start-up, about a tenth of the time to the
+// first frame, so the swap is made as the layout sets the font, before
+// anything measures or paints with it.
 #pragma once
 
-void UseDesignFontSubstitutes();
+class QWidget;
+
+// For the widgets whose layout sets a design font, from their FontChange:
+// swaps a missing design family for its stand-in (which sends another
+// FontChange) and says whether it did.
+bool UseInstalledDesignFont(QWidget *widget);

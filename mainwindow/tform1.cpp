@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QStatusBar>
 
+#include "designfonts.h"
 #include "ohmtrail_config.h"
 
 std::int32_t Digit1 = 0;
@@ -247,4 +248,9 @@ void TForm1::keyPressEvent(QKeyEvent *event) {
     // No cancel button: Esc must not close the window, as QDialog would.
     if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) return;
     QDialog::keyPressEvent(event);
+}
+
+void TForm1::changeEvent(QEvent *event) {
+    if (event->type() == QEvent::FontChange) UseInstalledDesignFont(this);
+    QDialog::changeEvent(event);
 }

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Installs the Debian 12 packages that building (and, with --test, testing)
-# Ohmtrail needs, where they are missing. Runs apt through sudo when not root.
+# Installs the Debian 12 packages that building (and, with --test, testing;
+# with --bench, benchmarking) Ohmtrail needs, where they are missing. Runs
+# apt through sudo when not root.
 set -euo pipefail
 
 packages=(
@@ -13,6 +14,12 @@ if [ "${1:-}" = "--test" ]; then
     libgtest-dev                       # GoogleTest
     xvfb xauth openbox                 # a real X server and window manager for end-to-end tests
     xdotool x11-utils imagemagick      # driving the windows and reading pixels off the screen
+  )
+fi
+if [ "${1:-}" = "--bench" ]; then
+  packages+=(
+    libbenchmark-dev                   # Google Benchmark, for the pick latency
+    xvfb xauth                         # an X server, for the start-up benchmark
   )
 fi
 

@@ -4,14 +4,11 @@
 
 #include <gtest/gtest.h>
 
-#include "designfonts.h"
-
 int main(int argc, char **argv) {
     testing::InitGoogleTest(&argc, argv);
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     if (qEnvironmentVariableIsEmpty("DBUS_SESSION_BUS_ADDRESS"))
         qputenv("DBUS_SESSION_BUS_ADDRESS", "disabled:");
     QApplication application(argc, argv);
-    UseDesignFontSubstitutes();
     return RUN_ALL_TESTS();
 }

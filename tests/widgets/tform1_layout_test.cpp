@@ -1,6 +1,7 @@
 // The main window as created: every control's place, caption and visibility
 // in the four-band presentation, the stacking, the frame, the keyboard.
 #include <QButtonGroup>
+#include <QFontDatabase>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
@@ -110,20 +111,33 @@ TEST_F(FormTest, Window) {
     EXPECT_EQ(form->backgroundRole(), QPalette::Window);
 }
 
+// The family a layout's design font is shown in here.
+QString Shown(const char *design) {
+    return QFontDatabase::hasFamily(QLatin1String(design)) ? QLatin1String(design)
+                                                           : QStringLiteral("Liberation Sans");
+}
+
 TEST_F(FormTest, Fonts) {
     const QFont window = ui().Label1->font();
-    EXPECT_EQ(window.family(), QStringLiteral("MS Sans Serif"));
+    EXPECT_EQ(window.family(), Shown("MS Sans Serif"));
     EXPECT_EQ(window.pointSize(), 8);
     EXPECT_EQ(QFontInfo(window).pixelSize(), 11);
     for (QLabel *readout : {static_cast<QLabel *>(ui().Label12), static_cast<QLabel *>(ui().Label13)}) {
-        EXPECT_EQ(readout->font().family(), QStringLiteral("Arial"));
+        EXPECT_EQ(readout->font().family(), Shown("Arial"));
         EXPECT_EQ(QFontInfo(readout->font()).pixelSize(), 32);
         EXPECT_EQ(readout->palette().color(QPalette::WindowText), QColor(Qt::blue));
     }
     // The substitute keeps the design's size: a 47-pixel "Ом", 36 pixels high.
     EXPECT_EQ(QFontMetrics(ui().Label12->font()).height(), 36);
     EXPECT_NEAR(ui().Label12->width(), 47, 1);
-    EXPECT_NE(ui().StatusBar1->font().family(), QStringLiteral("MS Sans Serif"));
+    EXPECT_EQ(ui().StatusBar1->font(), QApplication::font(ui().StatusBar1));
+    // No widget asks the font database for a design family it lacks.
+    for (const QWidget *widget : form->findChildren<QWidget *>())
+        for (const char *design : {"MS Sans Serif", "Arial"})
+            if (!QFontDatabase::hasFamily(QLatin1String(design))) {
+                EXPECT_NE(widget->font().family(), QLatin1String(design))
+                    << widget->objectName().toStdString();
+            }
 }
 
 TEST_F(FormTest, ListsStartBlankWithTheirFourBandEntries) {

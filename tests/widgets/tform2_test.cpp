@@ -1,5 +1,6 @@
 // The About dialog: its content, and how it is opened and closed from the
 // main window.
+#include <QFontDatabase>
 #include <QLabel>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -71,7 +72,9 @@ TEST(About, Window) {
     EXPECT_FALSE(flags & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint));
     EXPECT_TRUE(flags & Qt::WindowCloseButtonHint);
     EXPECT_FALSE(about.isVisible());
-    EXPECT_EQ(about.font().family(), QStringLiteral("MS Sans Serif"));
+    EXPECT_EQ(about.font().family(), QFontDatabase::hasFamily(QStringLiteral("MS Sans Serif"))
+                                         ? QStringLiteral("MS Sans Serif")
+                                         : QStringLiteral("Liberation Sans"));
 }
 
 TEST(About, PictureIsOurs87By111) {
