@@ -2,8 +2,11 @@
 
 #include <QButtonGroup>
 #include <QCoreApplication>
+#include <QIcon>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QPainter>
+#include <QPixmap>
 #include <QStatusBar>
 
 #include "designfonts.h"
@@ -51,13 +54,34 @@ QString EntryText(Colour colour) {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
+// A small square of the entry's drawing colour, outlined like the bands, for
+// matching the physical band by eye. Drawn at one and two device pixels per
+// pixel, so that it stays sharp on a HiDPI screen.
+QIcon Swatch(Colour colour) {
+    static std::array<QIcon, 12> swatches;
+    QIcon &swatch = swatches[static_cast<std::size_t>(colour)];
+    if (swatch.isNull()) {
+        for (const int scale : {1, 2}) {
+            QPixmap pixmap(16 * scale, 16 * scale);
+            pixmap.fill(Qt::transparent);
+            QPainter painter(&pixmap);
+            const QRect square(2 * scale, 2 * scale, 12 * scale, 12 * scale);
+            painter.fillRect(square, Qt::black);
+            painter.fillRect(square.adjusted(scale, scale, -scale, -scale),
+                             ShapeWidget::ToQColor(colorcode::Describe(colour).drawing));
+            swatch.addPixmap(pixmap);
+        }
+    }
+    return swatch;
+}
+
 QString ToQString(std::string_view text) {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
 void Insert(QComboBox *list, std::span<const Insertion> insertions) {
     for (const Insertion &insertion : insertions)
-        list->insertItem(insertion.index, EntryText(insertion.colour));
+        list->insertItem(insertion.index, Swatch(insertion.colour), EntryText(insertion.colour));
 }
 
 void Remove(QComboBox *list, std::span<const int> indexes) {
@@ -112,7 +136,7 @@ TForm1::TForm1(QWidget *parent) : QDialog(parent) {
 void TForm1::FillLists() {
     for (int band = 0; band < 5; ++band) {
         for (const Colour colour : colorcode::Entries(TableOf(band)))
-            lists_[band]->addItem(EntryText(colour));
+            lists_[band]->addItem(Swatch(colour), EntryText(colour));
         lists_[band]->setCurrentIndex(-1);
     }
 }

@@ -244,4 +244,45 @@ TEST_F(SwitchTest, AValueStaysTheBareUnitUntilAMultiplierIsPicked) {
     EXPECT_EQ(ui().Label12->text(), QStringLiteral("202 Ом"));
 }
 
+// Every entry, also those the switch inserts, carries a swatch of its own
+// drawing colour, outlined in black, sharp at two device pixels per pixel.
+TEST_F(SwitchTest, EveryEntryShowsASwatchOfItsColour) {
+    auto expectSwatches = [&](const char *when) {
+        for (const QComboBox *list : {ui().ComboBox1, ui().ComboBox2, ui().ComboBox3,
+                                      ui().ComboBox4, ui().ComboBox5}) {
+            for (int i = 0; i < list->count(); ++i) {
+                const std::string where = std::string(when) + " " +
+                                          list->objectName().toStdString() + " " +
+                                          list->itemText(i).toStdString();
+                std::optional<colorcode::TColor> drawing;
+                for (int c = 0; c < 12; ++c) {
+                    const auto &info = colorcode::Describe(static_cast<colorcode::Colour>(c));
+                    if (list->itemText(i) == QString::fromUtf8(info.entry.data(),
+                                                               qsizetype(info.entry.size())))
+                        drawing = info.drawing;
+                }
+                ASSERT_TRUE(drawing) << where;
+                for (const int scale : {1, 2}) {
+                    const QImage swatch = list->itemIcon(i)
+                                              .pixmap(QSize(16, 16), qreal(scale))
+                                              .toImage();
+                    ASSERT_EQ(swatch.size(), QSize(16, 16) * scale) << where;
+                    EXPECT_EQ(swatch.pixelColor(8 * scale, 8 * scale),
+                              ShapeWidget::ToQColor(*drawing))
+                        << where;
+                    EXPECT_EQ(swatch.pixelColor(2 * scale, 8 * scale), QColor(Qt::black)) << where;
+                    EXPECT_EQ(swatch.pixelColor(3 * scale, 8 * scale),
+                              ShapeWidget::ToQColor(*drawing))
+                        << where;
+                }
+            }
+        }
+    };
+    expectSwatches("four bands");
+    ClickRadio(1);
+    expectSwatches("five bands");
+    ClickRadio(0);
+    expectSwatches("back to four");
+}
+
 }  // namespace
