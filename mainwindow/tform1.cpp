@@ -147,6 +147,7 @@ void TForm1::FormCreate() {
     ui.ComboBox5->hide();
     ui.Label10->hide();
     ui.Label8->setText(captions_.multiplier);
+    NameBands();
     ui.RadioGroup1Item0->setFocus();
 }
 
@@ -168,6 +169,7 @@ std::optional<colorcode::Row> TForm1::PaintPick(int band) {
     if (row) {
         bands_[band]->setFillColor(row->drawing);
         bandColour_[band] = row->colour;
+        NameBands();
     }
     return row;
 }
@@ -221,6 +223,8 @@ void TForm1::RadioGroup1Click() {
         ui.ComboBox5->show();
         ui.Label11->hide();
         ui.Label10->show();
+        ui.Label11->setBuddy(nullptr);  // a screen reader reads the caption seen
+        ui.Label9->setBuddy(ui.ComboBox4);
         Remove(ui.ComboBox3, kMultiplierToDigit);
         Insert(ui.ComboBox4, kToleranceToMultiplier);
     } else {
@@ -233,6 +237,8 @@ void TForm1::RadioGroup1Click() {
         ui.Label11->show();
         ui.Label8->setText(captions_.multiplier);
         ui.Label10->hide();
+        ui.Label9->setBuddy(nullptr);
+        ui.Label11->setBuddy(ui.ComboBox4);
         Insert(ui.ComboBox3, kDigitToMultiplier);
         Remove(ui.ComboBox4, kMultiplierToTolerance);
     }
@@ -245,7 +251,20 @@ void TForm1::RadioGroup1Click() {
     Band4Code = band4 ? band4->value : 0;
     if (!five) Tolerance4Text = band4 ? band4->toleranceText : std::string_view{};
 
+    NameBands();
     ShowNominal(NoValue::ShowUnit);
+}
+
+// What a screen reader says of each band of the drawing: its caption and, once
+// picked, its colour ("Первая цифра: Красный").
+void TForm1::NameBands() {
+    const std::array<const QLabel *, 5> captions = {ui.Label1, ui.Label2, ui.Label5, ui.Label3,
+                                                    ui.Label4};
+    for (std::size_t band = 0; band < bands_.size(); ++band) {
+        QString name = captions[band]->text();
+        if (bandColour_[band]) name += QStringLiteral(": ") + EntryText(*bandColour_[band]);
+        bands_[band]->setAccessibleName(name);
+    }
 }
 
 void TForm1::Button1Click() {

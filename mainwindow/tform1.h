@@ -65,6 +65,7 @@ private:
     void Button1Click();
     void Button2Click();
     void ShowNominal(NoValue noValue = NoValue::Keep);
+    void NameBands();
 
     // Band `band` (0..4): the table its list offers now, and its pick.
     colorcode::Table TableOf(int band) const;

@@ -285,4 +285,29 @@ TEST_F(SwitchTest, EveryEntryShowsASwatchOfItsColour) {
     expectSwatches("back to four");
 }
 
+// What a screen reader is given: each band named by its caption and colour,
+// each list by the one caption seen beside it.
+TEST_F(SwitchTest, BandNamesAndListCaptionsFollowTheSwitch) {
+    Pick(ui().ComboBox1, "Красный");
+    Pick(ui().ComboBox3, "Черный");  // a multiplier, and no third digit
+    EXPECT_EQ(ui().Shape2->accessibleName(), QStringLiteral("Первая цифра: Красный"));
+    EXPECT_EQ(ui().Shape3->accessibleName(), QStringLiteral("Вторая цифра"));
+    EXPECT_EQ(ui().Shape4->accessibleName(), QStringLiteral("Множитель: Черный"));
+    EXPECT_EQ(ui().Label11->buddy(), ui().ComboBox4);
+    EXPECT_EQ(ui().Label9->buddy(), nullptr);
+
+    ClickRadio(1);
+    // The band keeps its black paint though the list now has no black.
+    EXPECT_EQ(ui().Shape4->accessibleName(), QStringLiteral("Третья цифра: Черный"));
+    EXPECT_EQ(ui().Shape5->accessibleName(), QStringLiteral("Множитель"));
+    EXPECT_EQ(ui().Shape6->accessibleName(), QStringLiteral("Допускаемое отклонение"));
+    EXPECT_EQ(ui().Label9->buddy(), ui().ComboBox4);
+    EXPECT_EQ(ui().Label11->buddy(), nullptr);
+    EXPECT_EQ(ui().Label10->buddy(), ui().ComboBox5);
+    for (const auto &[label, list] : {std::pair{ui().Label6, ui().ComboBox1},
+                                      {ui().Label7, ui().ComboBox2},
+                                      {ui().Label8, ui().ComboBox3}})
+        EXPECT_EQ(label->buddy(), list) << label->objectName().toStdString();
+}
+
 }  // namespace

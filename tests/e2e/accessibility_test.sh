@@ -1,0 +1,48 @@
+#!/usr/bin/env bash
+# The real binary as a screen reader meets it: over AT-SPI, on a private
+# session bus, after real picks and a real band-count switch.
+#   accessibility_test.sh OHMTRAIL_BINARY
+set -euo pipefail
+here=$(dirname "$0")
+source "$here/x11.sh"
+start_display
+
+# A session bus of our own, and the accessibility bus on it.
+{ read -r bus; read -r bus_pid; } < <(dbus-daemon --session --fork --nopidfile \
+    --print-address=1 --print-pid=1 2>/dev/null)
+_pids+=("$bus_pid")
+export DBUS_SESSION_BUS_ADDRESS=$bus
+/usr/libexec/at-spi-bus-launcher --launch-immediately >/dev/null 2>&1 &
+_pids+=("$!")
+export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
+start_app "$1"
+
+hear() {  # hear WHAT EXPECTATIONS_JSON
+    /usr/bin/python3 "$here/atspi_check.py" "-= Ohmtrail =-" "$2" || fail "$1: not heard as expected"
+}
+
+hear "at start" '{
+  "lists": ["Первая цифра", "Вторая цифра", "Множитель", "Допускаемое\nотклонение"],
+  "bands": ["Первая цифра", "Вторая цифра", "Множитель", "Допускаемое отклонение"],
+  "readout": ["Ом"],
+  "group": ["Количество цветных полос"],
+  "choices": ["Четыре", "Пять"],
+  "buttons": ["About", "Exit"]}'
+
+pick_entry "$APP_WINDOW" 448 30 1 9    # ComboBox1: Красный
+pick_entry "$APP_WINDOW" 448 58 7 10   # ComboBox2: Фиолетовый
+pick_entry "$APP_WINDOW" 448 86 5 12   # ComboBox3: Оранжевый
+pick_entry "$APP_WINDOW" 448 114 1 8   # ComboBox4: Золотистый
+hear "after four picks" '{
+  "bands": ["Первая цифра: Красный", "Вторая цифра: Фиолетовый", "Множитель: Оранжевый",
+            "Допускаемое отклонение: Золотистый"],
+  "readout": ["27 кОм", "±5%"]}'
+
+click_client "$APP_WINDOW" 42 68       # "Пять"
+pick_entry "$APP_WINDOW" 448 142 6 8   # ComboBox5: Фиолетовый
+hear "with five bands" '{
+  "lists": ["Первая цифра", "Вторая цифра", "Третья цифра", "Множитель",
+            "Допускаемое\nотклонение"],
+  "bands": ["Первая цифра: Красный", "Вторая цифра: Фиолетовый", "Третья цифра: Оранжевый",
+            "Множитель: Золотистый", "Допускаемое отклонение: Фиолетовый"],
+  "readout": ["27,3 Ом", "±0,1%"]}'
