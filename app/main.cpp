@@ -15,6 +15,9 @@ int main(int argc, char *argv[]) {
     // caption, which must stay as the layouts word it.)
     QApplication::setApplicationName(QStringLiteral("-= Ohmtrail =-"));
     QApplication::setApplicationVersion(QLatin1String(ohmtrail::kVersion));
+    // Ties the windows to the installed menu entry and its icon (Wayland
+    // takes the window icon from there).
+    QGuiApplication::setDesktopFileName(QLatin1String(ohmtrail::kAppId));
 
     TForm1 form1;
     Form1 = &form1;

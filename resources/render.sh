@@ -4,5 +4,9 @@
 set -euo pipefail
 cd "$(dirname "$0")"
 rsvg-convert -w 32 -h 32 ohmtrail.svg -o ohmtrail.png
+# The icon theme's larger sizes, for the desktop menu (32 px is ohmtrail.png).
+for size in 48 256; do
+    rsvg-convert -w "$size" -h "$size" ohmtrail.svg -o "icons/ohmtrail-$size.png"
+done
 # The About picture is 24-bit colour without alpha.
 rsvg-convert -w 87 -h 111 about.svg | /usr/bin/convert - -background white -alpha remove -alpha off -define png:color-type=2 PNG24:about.png

@@ -15,6 +15,8 @@ if [ "${1:-}" = "--test" ]; then
     xvfb xauth openbox                 # a real X server and window manager for end-to-end tests
     xdotool x11-utils imagemagick      # driving the windows and reading pixels off the screen
     dbus-daemon at-spi2-core python3-pyatspi  # a screen reader's view, over AT-SPI
+    desktop-file-utils appstream       # validating the menu entry and the metainfo
+    dpkg-dev file                      # CPack's Debian package and its dependencies
   )
 fi
 if [ "${1:-}" = "--bench" ]; then

@@ -1,0 +1,23 @@
+# The Debian package: `cpack -G DEB` in the build folder makes
+# ohmtrail_<version>_<arch>.deb from the install rules.
+set(CPACK_GENERATOR DEB)
+set(CPACK_PACKAGE_NAME ohmtrail)
+set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})  # all four parts, 1.0.2.2
+set(CPACK_PACKAGE_VENDOR Velmorin)
+set(CPACK_PACKAGE_CONTACT "Velmorin <${OHMTRAIL_CONTACT_EMAIL}>")
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "resistor colour code reader")
+set(CPACK_PACKAGE_DESCRIPTION
+  "Reads the colour code of a resistor: choose four or five bands and pick\n\
+each band's colour from lists of colour names with swatches; a drawing of the\n\
+resistor paints the bands and a large readout shows the nominal value and the\n\
+tolerance. The program's texts are in Russian.")
+set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
+set(CPACK_STRIP_FILES ON)
+set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+set(CPACK_DEBIAN_PACKAGE_SECTION electronics)
+set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
+# The Qt libraries and the C++ runtime, as dpkg-shlibdeps finds them; the
+# fonts the windows are drawn in, which no library link shows.
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation")
+include(CPack)

@@ -1,0 +1,53 @@
+#!/usr/bin/env bash
+# CPack builds the Debian package; its name, fields, dependencies and files
+# are checked with dpkg-deb, and the program unpacked from it starts and
+# closes in a real X server.
+#   deb_package_test.sh BUILD_DIR
+set -euo pipefail
+here=$(cd "$(dirname "$0")" && pwd)
+build=$1
+out=$(mktemp -d)
+trap 'rm -rf "$out"' EXIT
+fail() { echo "FAIL: $*" >&2; exit 1; }
+
+(cd "$out" && cpack -G DEB --config "$build/CPackConfig.cmake" -B "$out" >/dev/null) ||
+    fail "cpack"
+arch=$(dpkg --print-architecture)
+deb=$out/ohmtrail_1.0.2.2_$arch.deb
+[ -f "$deb" ] || fail "no $(basename "$deb"); made: $(ls "$out")"
+echo "ok: $(basename "$deb")"
+
+field() { dpkg-deb -f "$deb" "$1"; }
+[ "$(field Package)" = ohmtrail ] || fail "package name $(field Package)"
+[ "$(field Version)" = 1.0.2.2 ] || fail "version $(field Version)"
+[ "$(field Architecture)" = "$arch" ] || fail "architecture $(field Architecture)"
+depends=$(field Depends)
+names=$(tr ',' '\n' <<<"$depends" | sed 's/^ *//; s/ .*//')
+for needed in libqt6widgets6 libqt6gui6 libqt6core6 libstdc++6 libc6 fonts-liberation; do
+    grep -qxF "$needed" <<<"$names" || fail "Depends lacks $needed: $depends"
+done
+echo "ok: Depends: $depends"
+
+files=$(dpkg-deb -c "$deb" | awk '{print $NF}')
+for path in ./usr/bin/ohmtrail ./usr/share/applications/org.ohmtrail.Ohmtrail.desktop \
+    ./usr/share/metainfo/org.ohmtrail.Ohmtrail.metainfo.xml \
+    ./usr/share/icons/hicolor/48x48/apps/org.ohmtrail.Ohmtrail.png \
+    ./usr/share/icons/hicolor/scalable/apps/org.ohmtrail.Ohmtrail.svg \
+    ./usr/share/doc/ohmtrail/copyright; do
+    grep -qx "$path" <<<"$files" || fail "the package lacks $path"
+done
+echo "ok: the package's files"
+
+root=$out/root
+dpkg-deb -x "$deb" "$root"
+readelf -S "$root/usr/bin/ohmtrail" | grep -q '\.debug_info' && fail "the program is not stripped"
+echo "ok: stripped"
+
+# The packaged program itself: it starts, shows its window and closes with 0.
+source "$here/../e2e/x11.sh"
+start_display
+start_app "$root/usr/bin/ohmtrail"
+close_box "$APP_WINDOW"
+wait_exit "$APP_PID"
+[ "$EXIT_STATUS" = 0 ] || fail "the packaged program exited with $EXIT_STATUS"
+echo "ok: the packaged program runs"

@@ -1,0 +1,47 @@
+#!/usr/bin/env bash
+# `cmake --install` into a staging folder gives a desktop application's tree,
+# and the freedesktop validators accept its menu entry and metainfo.
+#   install_tree_test.sh BUILD_DIR APP_ID
+set -euo pipefail
+build=$1 id=$2
+stage=$(mktemp -d)
+trap 'rm -rf "$stage"' EXIT
+fail() { echo "FAIL: $*" >&2; exit 1; }
+
+cmake --install "$build" --prefix "$stage/usr" >/dev/null
+cd "$stage/usr"
+expected="bin/ohmtrail
+share/applications/$id.desktop
+share/doc/ohmtrail/copyright
+share/icons/hicolor/256x256/apps/$id.png
+share/icons/hicolor/32x32/apps/$id.png
+share/icons/hicolor/48x48/apps/$id.png
+share/icons/hicolor/scalable/apps/$id.svg
+share/metainfo/$id.metainfo.xml"
+installed=$(find . -type f | sed 's|^\./||' | LC_ALL=C sort)
+[ "$installed" = "$(LC_ALL=C sort <<<"$expected")" ] ||
+    fail "installed files differ:"$'\n'"$(diff <(LC_ALL=C sort <<<"$expected") <(echo "$installed"))"
+echo "ok: the installed files"
+[ -x bin/ohmtrail ] || fail "bin/ohmtrail is not executable"
+
+for size in 32 48 256; do
+    seen=$(/usr/bin/identify -format '%wx%h' "share/icons/hicolor/${size}x$size/apps/$id.png")
+    [ "$seen" = "${size}x$size" ] || fail "the ${size}px icon is $seen"
+done
+echo "ok: icons 32, 48 and 256 px"
+
+desktop=share/applications/$id.desktop
+desktop-file-validate "$desktop" || fail "desktop-file-validate"
+grep -qx "Icon=$id" "$desktop" || fail "the menu entry names another icon"
+grep -qx "Exec=ohmtrail" "$desktop" || fail "the menu entry starts something else"
+grep -qx "Categories=Science;Electronics;" "$desktop" || fail "categories"
+grep -q '^Name\[ru\]=.' "$desktop" && grep -q '^Comment\[ru\]=.' "$desktop" || fail "no Russian name or comment"
+echo "ok: desktop-file-validate"
+
+metainfo=share/metainfo/$id.metainfo.xml
+appstreamcli validate --no-net --strict "$metainfo" || fail "appstreamcli validate"
+grep -q "<id>$id</id>" "$metainfo" || fail "the metainfo has another id"
+grep -q "<launchable type=\"desktop-id\">$id.desktop</launchable>" "$metainfo" ||
+    fail "the metainfo does not launch the menu entry"
+grep -q '<release version="1.0.2.2"' "$metainfo" || fail "no release 1.0.2.2"
+echo "ok: appstreamcli validate"
