@@ -4,6 +4,8 @@
 #   scripts/screenshot.sh [BUILD_DIR] [OUTPUT.png] [-- xdotool commands...]
 # Anything after "--" is run through xdotool before the shot, e.g.
 #   scripts/screenshot.sh build shot.png -- key Tab key Tab
+# OHMTRAIL_SCREEN sets the screen size (800x600), e.g. 1400x900 with
+# QT_SCALE_FACTOR=2.
 set -euo pipefail
 build=${1:-build}
 out=${2:-shot.png}
@@ -16,7 +18,7 @@ pids=()
 cleanup() { for p in "${pids[@]}"; do kill "$p" 2>/dev/null || true; done; }
 trap cleanup EXIT
 
-exec 3< <(Xvfb -displayfd 1 -screen 0 800x600x24 -nolisten tcp 2>/dev/null & echo "pid $!")
+exec 3< <(Xvfb -displayfd 1 -screen 0 "${OHMTRAIL_SCREEN:-800x600}x24" -nolisten tcp 2>/dev/null & echo "pid $!")
 read -r _ xvfb <&3; pids+=("$xvfb")
 read -r display <&3
 export DISPLAY=:$display

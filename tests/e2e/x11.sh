@@ -23,11 +23,12 @@ fail() {
     exit 1
 }
 
-# start_display: an X server on a free display number, and a window manager.
+# start_display [WxH]: an X server on a free display number (1024x768 by
+# default), and a window manager.
 start_display() {
     local fifo
     fifo=$(mktemp -u) && mkfifo "$fifo"
-    Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$fifo" 2>/dev/null &
+    Xvfb -displayfd 3 -screen 0 "${1:-1024x768}x24" -nolisten tcp 3>"$fifo" 2>/dev/null &
     _pids+=("$!")
     read -r -t 20 display <"$fifo" || fail "Xvfb did not start"
     rm -f "$fifo"
@@ -98,6 +99,16 @@ pixel_client() {
     read -r ox oy < <(window_origin "$1")
     /usr/bin/import -window root -crop "1x1+$((ox + $2))+$((oy + $3))" -depth 8 txt:- |
         sed -n 's/.*\(#[0-9A-Fa-f]\{6\}\).*/\1/p' | tr 'A-F' 'a-f'
+}
+
+# pixels_client WINDOW X Y W H: "x y #rrggbb" for each pixel of the
+# rectangle, in client coordinates.
+pixels_client() {
+    local ox oy
+    read -r ox oy < <(window_origin "$1")
+    /usr/bin/import -window root -crop "$4x$5+$((ox + $2))+$((oy + $3))" -depth 8 txt:- |
+        sed -n 's/^\([0-9]*\),\([0-9]*\):.*\(#[0-9A-Fa-f]\{6\}\).*/\1 \2 \3/p' |
+        awk -v x0="$2" -v y0="$3" '{ print $1 + x0, $2 + y0, tolower($3) }'
 }
 
 # close_box WINDOW: clicks the window manager's close button, at the right
