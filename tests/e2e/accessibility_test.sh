@@ -46,3 +46,9 @@ hear "with five bands" '{
   "bands": ["Первая цифра: Красный", "Вторая цифра: Фиолетовый", "Третья цифра: Оранжевый",
             "Множитель: Золотистый", "Допускаемое отклонение: Фиолетовый"],
   "readout": ["27,3 Ом", "±0,1%"]}'
+
+# And it closes cleanly with the accessibility bridge up.
+close_box "$APP_WINDOW"
+wait_exit "$APP_PID"
+[ "$EXIT_STATUS" = 0 ] || fail "closing gave exit status $EXIT_STATUS"
+echo "ok: closed, exit status 0"
