@@ -118,7 +118,8 @@ public:
             QTest::mouseClick(ui().Button2, Qt::LeftButton);
             // The window manager hands the activation back; offscreen has none.
             QApplication::setActiveWindow(form.get());
-            return QTest::qWaitForWindowActive(form.get());
+            EXPECT_TRUE(QTest::qWaitForWindowActive(form.get()));
+            return true;
         default: return false;
         }
     }
