@@ -23,6 +23,13 @@ installed=$(find . -type f | sed 's|^\./||' | LC_ALL=C sort)
     fail "installed files differ:"$'\n'"$(diff <(LC_ALL=C sort <<<"$expected") <(echo "$installed"))"
 echo "ok: the installed files"
 [ -x bin/ohmtrail ] || fail "bin/ohmtrail is not executable"
+# No library search path of its own (the system's Qt), installed or built,
+# and above all no empty entry, which would mean the current directory.
+for binary in bin/ohmtrail "$build/app/ohmtrail"; do
+    search=$(readelf -d "$binary" | grep -E 'RPATH|RUNPATH' || true)
+    [ -z "$search" ] || fail "$binary has a library search path: $search"
+done
+echo "ok: no RUNPATH"
 
 for size in 32 48 256; do
     seen=$(/usr/bin/identify -format '%wx%h' "share/icons/hicolor/${size}x$size/apps/$id.png")
