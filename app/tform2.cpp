@@ -18,6 +18,10 @@ TForm2::TForm2(QWidget *parent) : QDialog(parent) {
     // the main window's.
     setWindowIcon(QIcon());
     ui.Label3->setText(QLatin1String(ohmtrail::kContactEmail));
+    // The layout's picture, taken through QIcon so that a HiDPI screen gets
+    // its twice-sized rendering (about@2x.png) instead of a stretched one.
+    const QString picture = QStringLiteral(":/about.png");
+    ui.Image1->setPixmap(QIcon(picture).pixmap(ui.Image1->size(), devicePixelRatioF()));
     connect(ui.Button1, &QPushButton::clicked, this, &TForm2::Button1Click);
 
     // Centred on the desktop once. Having been placed, the dialog keeps its

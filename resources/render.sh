@@ -10,3 +10,6 @@ for size in 48 256; do
 done
 # The About picture is 24-bit colour without alpha.
 rsvg-convert -w 87 -h 111 about.svg | /usr/bin/convert - -background white -alpha remove -alpha off -define png:color-type=2 PNG24:about.png
+# Twice the size, which Qt picks by itself on a HiDPI screen (@2x).
+rsvg-convert -w 64 -h 64 ohmtrail.svg -o ohmtrail@2x.png
+rsvg-convert -w 174 -h 222 about.svg | /usr/bin/convert - -background white -alpha remove -alpha off -define png:color-type=2 -strip PNG24:about@2x.png
