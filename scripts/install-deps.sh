@@ -16,7 +16,7 @@ if [ "${1:-}" = "--test" ]; then
     xdotool x11-utils imagemagick      # driving the windows and reading pixels off the screen
     dbus-daemon at-spi2-core python3-pyatspi  # a screen reader's view, over AT-SPI
     desktop-file-utils appstream       # validating the menu entry and the metainfo
-    dpkg-dev file                      # CPack's Debian package and its dependencies
+    dpkg-dev file lintian              # CPack's Debian package, its dependencies, its check
   )
 fi
 if [ "${1:-}" = "--bench" ]; then

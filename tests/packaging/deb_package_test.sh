@@ -33,10 +33,16 @@ for path in ./usr/bin/ohmtrail ./usr/share/applications/org.ohmtrail.Ohmtrail.de
     ./usr/share/metainfo/org.ohmtrail.Ohmtrail.metainfo.xml \
     ./usr/share/icons/hicolor/48x48/apps/org.ohmtrail.Ohmtrail.png \
     ./usr/share/icons/hicolor/scalable/apps/org.ohmtrail.Ohmtrail.svg \
-    ./usr/share/doc/ohmtrail/copyright; do
+    ./usr/share/doc/ohmtrail/copyright ./usr/share/doc/ohmtrail/changelog.gz \
+    ./usr/share/man/man1/ohmtrail.1.gz; do
     grep -qx "$path" <<<"$files" || fail "the package lacks $path"
 done
 echo "ok: the package's files"
+
+# Debian's own checker finds nothing to say.
+lintian --fail-on error,warning "$deb" 2> >(grep -v 'root privileges' >&2) ||
+    fail "lintian: $(lintian "$deb" 2>/dev/null)"
+echo "ok: lintian"
 
 root=$out/root
 dpkg-deb -x "$deb" "$root"

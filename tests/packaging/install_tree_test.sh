@@ -12,11 +12,13 @@ cmake --install "$build" --prefix "$stage/usr" >/dev/null
 cd "$stage/usr"
 expected="bin/ohmtrail
 share/applications/$id.desktop
+share/doc/ohmtrail/changelog.gz
 share/doc/ohmtrail/copyright
 share/icons/hicolor/256x256/apps/$id.png
 share/icons/hicolor/32x32/apps/$id.png
 share/icons/hicolor/48x48/apps/$id.png
 share/icons/hicolor/scalable/apps/$id.svg
+share/man/man1/ohmtrail.1.gz
 share/metainfo/$id.metainfo.xml"
 installed=$(find . -type f | sed 's|^\./||' | LC_ALL=C sort)
 [ "$installed" = "$(LC_ALL=C sort <<<"$expected")" ] ||
