@@ -5,5 +5,7 @@ cd "$(dirname "$0")/.."
 scripts/install-deps.sh
 build=${OHMTRAIL_BUILD_DIR:-build}
 cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBUILD_TESTING=OFF
-cmake --build "$build" --parallel "$(nproc)" --target ohmtrail
+# Everything the install needs, not only the program: cmake --install and
+# cpack work on this build as it is.
+cmake --build "$build" --parallel "$(nproc)"
 exec "$build/app/ohmtrail"
