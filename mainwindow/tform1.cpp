@@ -49,10 +49,11 @@ constexpr Insertion kDigitToMultiplier[] = {             // ComboBox3, to four b
     {0, Colour::Black}, {0, Colour::Gold}, {0, Colour::Silver}};
 constexpr int kMultiplierToDigit[] = {0, 0, 0};  // ComboBox3, to five bands
 
-QString EntryText(Colour colour) {
-    const std::string_view text = colorcode::Describe(colour).entry;
+QString ToQString(std::string_view text) {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
+
+QString EntryText(Colour colour) { return ToQString(colorcode::Describe(colour).entry); }
 
 // A small square of the entry's drawing colour, outlined like the bands, for
 // matching the physical band by eye. Drawn at one and two device pixels per
@@ -75,9 +76,6 @@ QIcon Swatch(Colour colour) {
     return swatch;
 }
 
-QString ToQString(std::string_view text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
 
 void Insert(QComboBox *list, std::span<const Insertion> insertions) {
     for (const Insertion &insertion : insertions)

@@ -93,14 +93,6 @@ click_client() {
     xdotool mousemove --sync $((ox + $2)) $((oy + $3)) click 1
 }
 
-# pixel_client WINDOW X Y: the "#rrggbb" shown on screen at client coordinates.
-pixel_client() {
-    local ox oy
-    read -r ox oy < <(window_origin "$1")
-    /usr/bin/import -window root -crop "1x1+$((ox + $2))+$((oy + $3))" -depth 8 txt:- |
-        sed -n 's/.*\(#[0-9A-Fa-f]\{6\}\).*/\1/p' | tr 'A-F' 'a-f'
-}
-
 # pixels_client WINDOW X Y W H: "x y #rrggbb" for each pixel of the
 # rectangle, in client coordinates.
 pixels_client() {
@@ -110,6 +102,9 @@ pixels_client() {
         sed -n 's/^\([0-9]*\),\([0-9]*\):.*\(#[0-9A-Fa-f]\{6\}\).*/\1 \2 \3/p' |
         awk -v x0="$2" -v y0="$3" '{ print $1 + x0, $2 + y0, tolower($3) }'
 }
+
+# pixel_client WINDOW X Y: the "#rrggbb" shown on screen at client coordinates.
+pixel_client() { pixels_client "$1" "$2" "$3" 1 1 | awk '{ print $3 }'; }
 
 # close_box WINDOW: clicks the window manager's close button, at the right
 # end of the title bar just above the client area.
@@ -161,10 +156,7 @@ pick_entry() {
 # blue_extent WINDOW X Y W H: the rightmost client column, within the
 # rectangle, that shows the readout's pure blue; -1 where none does.
 blue_extent() {
-    local ox oy
-    read -r ox oy < <(window_origin "$1")
-    /usr/bin/import -window root -crop "$4x$5+$((ox + $2))+$((oy + $3))" -depth 8 txt:- |
-        awk -F'[,:]' -v x0="$2" '/#0000FF/ { if ($1 + x0 > m) m = $1 + x0 } BEGIN { m = -1 } END { print m }'
+    pixels_client "$@" | awk 'BEGIN { m = -1 } $3 == "#0000ff" && $1 > m { m = $1 } END { print m }'
 }
 
 # The About dialog of the running program: about_window prints its id,

@@ -18,6 +18,12 @@ inline void PrintTo(const QStringList &list, std::ostream *os) {
     *os << list.join(QStringLiteral(", ")).toStdString();
 }
 
+// A colour's entry text, as the lists show it.
+inline QString EntryText(colorcode::Colour colour) {
+    const std::string_view text = colorcode::Describe(colour).entry;
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
 class FormTest : public testing::Test {
 protected:
     FormTest() {

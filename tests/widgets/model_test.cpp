@@ -142,7 +142,7 @@ public:
             check(shapes[band]->fillColor() == fill, name + " fill");
             QStringList entries;
             for (const model::Colour c : m.Entries(band))
-                entries << model::Text(colorcode::Describe(c).entry);
+                entries << EntryText(c);
             check(Entries(Lists()[band]) == entries, name + " list entries");
             check(Lists()[band]->currentIndex() == m.ShownIndex(band),
                   name + " list selection " + std::to_string(Lists()[band]->currentIndex()));

@@ -12,9 +12,7 @@ using colorcode::Table;
 
 QStringList TableEntries(Table table) {
     QStringList entries;
-    for (const colorcode::Colour c : colorcode::Entries(table))
-        entries << QString::fromUtf8(colorcode::Describe(c).entry.data(),
-                                     static_cast<qsizetype>(colorcode::Describe(c).entry.size()));
+    for (const colorcode::Colour c : colorcode::Entries(table)) entries << EntryText(c);
     return entries;
 }
 
@@ -256,10 +254,9 @@ TEST_F(SwitchTest, EveryEntryShowsASwatchOfItsColour) {
                                           list->itemText(i).toStdString();
                 std::optional<colorcode::TColor> drawing;
                 for (int c = 0; c < 12; ++c) {
-                    const auto &info = colorcode::Describe(static_cast<colorcode::Colour>(c));
-                    if (list->itemText(i) == QString::fromUtf8(info.entry.data(),
-                                                               qsizetype(info.entry.size())))
-                        drawing = info.drawing;
+                    const auto colour = static_cast<colorcode::Colour>(c);
+                    if (list->itemText(i) == EntryText(colour))
+                        drawing = colorcode::Describe(colour).drawing;
                 }
                 ASSERT_TRUE(drawing) << where;
                 for (const int scale : {1, 2}) {
