@@ -44,8 +44,8 @@ struct ColourInfo {
 // The four lists a band can be picked from; each offers the colour table
 // restricted to the colours that make sense for it, in table order.
 enum class Table {
-    FirstDigit,   // brown..white, digit 1..9 (also the five-band third digit)
-    SecondDigit,  // black..white, digit 0..9
+    FirstDigit,   // brown..white, digit 1..9: a leading digit is never 0
+    SecondDigit,  // black..white, digit 0..9 (also the five-band third digit)
     Multiplier,   // silver..white, multiplier code 1..12
     Tolerance,    // silver, gold, brown, red, green, blue, violet, grey; code 1..8
 };

@@ -31,7 +31,7 @@ using colorcode::Table;
 constexpr Table kBandTables[5][2] = {
     {Table::FirstDigit, Table::FirstDigit},
     {Table::SecondDigit, Table::SecondDigit},
-    {Table::Multiplier, Table::FirstDigit},
+    {Table::Multiplier, Table::SecondDigit},
     {Table::Tolerance, Table::Multiplier},
     {Table::Tolerance, Table::Tolerance},
 };
@@ -45,9 +45,11 @@ struct Insertion {
 constexpr Insertion kToleranceToMultiplier[] = {  // ComboBox4, to five bands
     {2, Colour::Black}, {5, Colour::Yellow}, {5, Colour::Orange}, {11, Colour::White}};
 constexpr int kMultiplierToTolerance[] = {11, 5, 5, 2};  // ComboBox4, to four bands
-constexpr Insertion kDigitToMultiplier[] = {             // ComboBox3, to four bands
-    {0, Colour::Black}, {0, Colour::Gold}, {0, Colour::Silver}};
-constexpr int kMultiplierToDigit[] = {0, 0, 0};  // ComboBox3, to five bands
+// The third digit may be 0 (4,70 кОм is yellow, violet, black, brown), so the
+// five-band third list keeps black: only silver and gold go.
+constexpr Insertion kDigitToMultiplier[] = {  // ComboBox3, to four bands
+    {0, Colour::Gold}, {0, Colour::Silver}};
+constexpr int kMultiplierToDigit[] = {0, 0};  // ComboBox3, to five bands
 
 QString ToQString(std::string_view text) {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));

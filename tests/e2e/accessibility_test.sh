@@ -3,23 +3,10 @@
 # session bus, after real picks and a real band-count switch.
 #   accessibility_test.sh OHMTRAIL_BINARY
 set -euo pipefail
-here=$(dirname "$0")
-source "$here/x11.sh"
+source "$(dirname "$0")/x11.sh"
 start_display
-
-# A session bus of our own, and the accessibility bus on it.
-{ read -r bus; read -r bus_pid; } < <(dbus-daemon --session --fork --nopidfile \
-    --print-address=1 --print-pid=1 2>/dev/null)
-_pids+=("$bus_pid")
-export DBUS_SESSION_BUS_ADDRESS=$bus
-/usr/libexec/at-spi-bus-launcher --launch-immediately >/dev/null 2>&1 &
-_pids+=("$!")
-export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
+start_atspi
 start_app "$1"
-
-hear() {  # hear WHAT EXPECTATIONS_JSON
-    /usr/bin/python3 "$here/atspi_check.py" "-= Ohmtrail =-" "$2" || fail "$1: not heard as expected"
-}
 
 hear "at start" '{
   "lists": ["Первая цифра", "Вторая цифра", "Множитель", "Допускаемое\nотклонение"],

@@ -44,6 +44,27 @@ start_display() {
     fail "openbox did not start"
 }
 
+# start_atspi: a session bus of our own with the accessibility bus on it, so
+# that a program started after it can be read as a screen reader reads it
+# (hear, below). Call it after start_display.
+start_atspi() {
+    local bus bus_pid
+    { read -r bus; read -r bus_pid; } < <(dbus-daemon --session --fork --nopidfile \
+        --print-address=1 --print-pid=1 2>/dev/null)
+    _pids+=("$bus_pid")
+    export DBUS_SESSION_BUS_ADDRESS=$bus
+    /usr/libexec/at-spi-bus-launcher --launch-immediately >/dev/null 2>&1 &
+    _pids+=("$!")
+    export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
+}
+
+# hear WHAT EXPECTATIONS_JSON: the main window as a screen reader hears it
+# (atspi_check.py says what the keys mean); fails on any difference.
+hear() {
+    /usr/bin/python3 "$(dirname "${BASH_SOURCE[0]}")/atspi_check.py" "-= Ohmtrail =-" "$2" ||
+        fail "$1: not heard as expected"
+}
+
 MAIN_TITLE='Цветовая маркировка резисторов'
 
 # start_app BINARY: starts it; sets APP_PID and APP_WINDOW.

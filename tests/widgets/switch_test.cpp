@@ -47,7 +47,7 @@ protected:
         EXPECT_EQ(Entries(ui().ComboBox1), TableEntries(Table::FirstDigit));
         EXPECT_EQ(Entries(ui().ComboBox2), TableEntries(Table::SecondDigit));
         EXPECT_EQ(Entries(ui().ComboBox3),
-                  TableEntries(five ? Table::FirstDigit : Table::Multiplier));
+                  TableEntries(five ? Table::SecondDigit : Table::Multiplier));
         EXPECT_EQ(Entries(ui().ComboBox4),
                   TableEntries(five ? Table::Multiplier : Table::Tolerance));
         EXPECT_EQ(Entries(ui().ComboBox5), TableEntries(Table::Tolerance));
@@ -166,6 +166,24 @@ TEST_F(SwitchTest, KeepsColoursTheNewListsOffer) {
     EXPECT_EQ(ui().Label13->text(), QStringLiteral("±5%"));
 }
 
+// Black is a multiplier ×1 and a third digit 0: it stays picked both ways.
+TEST_F(SwitchTest, BlackStaysPickedAsMultiplierAndThirdDigit) {
+    Pick(ui().ComboBox1, "Коричневый");
+    Pick(ui().ComboBox2, "Черный");
+    Pick(ui().ComboBox3, "Черный");
+    EXPECT_EQ(ui().Label12->text(), QStringLiteral("10 Ом"));
+    ClickRadio(1);
+    EXPECT_EQ(ui().ComboBox3->currentText(), QStringLiteral("Черный"));
+    EXPECT_EQ(Band3Code, 0);
+    EXPECT_EQ(ui().Shape4->fillColor(), colorcode::clBlack);
+    Pick(ui().ComboBox4, "Красный");
+    EXPECT_EQ(ui().Label12->text(), QStringLiteral("10,0 кОм"));
+    ClickRadio(0);
+    EXPECT_EQ(ui().ComboBox3->currentText(), QStringLiteral("Черный"));
+    EXPECT_EQ(Band3Code, 3);
+    EXPECT_EQ(ui().Label12->text(), QStringLiteral("10 Ом"));
+}
+
 TEST_F(SwitchTest, BlanksAColourTheNewListLacks) {
     Pick(ui().ComboBox1, "Красный");
     Pick(ui().ComboBox2, "Красный");
@@ -218,7 +236,7 @@ TEST_F(SwitchTest, UnpickedBandsStayBlank) {
 TEST_F(SwitchTest, ThereAndBackRestoresEverything) {
     Pick(ui().ComboBox1, "Голубой");
     Pick(ui().ComboBox2, "Серый");
-    Pick(ui().ComboBox3, "Черный");  // no third digit
+    Pick(ui().ComboBox3, "Черный");  // a third digit 0 on the way
     Pick(ui().ComboBox4, "Фиолетовый");
     const auto state = [&] {
         return std::make_tuple(Digit1, Digit2, Band3Code, Band4Code, Tolerance4Text,
@@ -286,16 +304,16 @@ TEST_F(SwitchTest, EveryEntryShowsASwatchOfItsColour) {
 // each list by the one caption seen beside it.
 TEST_F(SwitchTest, BandNamesAndListCaptionsFollowTheSwitch) {
     Pick(ui().ComboBox1, "Красный");
-    Pick(ui().ComboBox3, "Черный");  // a multiplier, and no third digit
+    Pick(ui().ComboBox3, "Серебристый");  // a multiplier, and no third digit
     EXPECT_EQ(ui().Shape2->accessibleName(), QStringLiteral("Первая цифра: Красный"));
     EXPECT_EQ(ui().Shape3->accessibleName(), QStringLiteral("Вторая цифра"));
-    EXPECT_EQ(ui().Shape4->accessibleName(), QStringLiteral("Множитель: Черный"));
+    EXPECT_EQ(ui().Shape4->accessibleName(), QStringLiteral("Множитель: Серебристый"));
     EXPECT_EQ(ui().Label11->buddy(), ui().ComboBox4);
     EXPECT_EQ(ui().Label9->buddy(), nullptr);
 
     ClickRadio(1);
-    // The band keeps its black paint though the list now has no black.
-    EXPECT_EQ(ui().Shape4->accessibleName(), QStringLiteral("Третья цифра: Черный"));
+    // The band keeps its silver paint though the list now has no silver.
+    EXPECT_EQ(ui().Shape4->accessibleName(), QStringLiteral("Третья цифра: Серебристый"));
     EXPECT_EQ(ui().Shape5->accessibleName(), QStringLiteral("Множитель"));
     EXPECT_EQ(ui().Shape6->accessibleName(), QStringLiteral("Допускаемое отклонение"));
     EXPECT_EQ(ui().Label9->buddy(), ui().ComboBox4);

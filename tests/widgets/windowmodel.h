@@ -31,7 +31,7 @@ inline constexpr Colour kAllColours[] = {
     Colour::Yellow, Colour::Green,  Colour::Blue,  Colour::Violet, Colour::Grey, Colour::White};
 
 // Whether a list of this kind offers the colour: a digit list offers the
-// colours that are digits (the first digit is never zero), the multiplier
+// colours that are digits (the first digit is never zero; the others may be), the multiplier
 // list every colour, the tolerance list the colours that have a tolerance.
 inline bool Offers(Kind kind, Colour colour) {
     const colorcode::ColourInfo &info = colorcode::Describe(colour);
@@ -63,7 +63,7 @@ struct Window {
     Kind KindOf(int band) const {
         constexpr Kind kinds[5][2] = {{Kind::FirstDigit, Kind::FirstDigit},
                                       {Kind::SecondDigit, Kind::SecondDigit},
-                                      {Kind::Multiplier, Kind::FirstDigit},
+                                      {Kind::Multiplier, Kind::SecondDigit},
                                       {Kind::Tolerance, Kind::Multiplier},
                                       {Kind::Tolerance, Kind::Tolerance}};
         return kinds[band][five ? 1 : 0];
