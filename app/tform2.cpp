@@ -4,25 +4,28 @@
 #include <QKeyEvent>
 #include <QScreen>
 
+#include "autosizelabel.h"
 #include "designfonts.h"
 #include "ohmtrail_config.h"
+#include "ui_tform2.h"
 
 TForm2 *Form2 = nullptr;
 
-TForm2::TForm2(QWidget *parent) : QDialog(parent) {
-    ui.setupUi(this);
+TForm2::TForm2(QWidget *parent) : QDialog(parent), ui(std::make_unique<Ui::TForm2>()) {
+    ui->setupUi(this);
+    AutoSizeLabel::FitAll(this);
     // A dialog frame: title and close button, no icon, no minimize or maximize.
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowCloseButtonHint);
     // An icon of its own, and an empty one: a window without one would show
     // the main window's.
     setWindowIcon(QIcon());
-    ui.Label3->setText(QLatin1String(ohmtrail::kContactEmail));
+    ui->Label3->SetCaption(QLatin1String(ohmtrail::kContactEmail));
     // The layout's picture, taken through QIcon so that a HiDPI screen gets
     // its twice-sized rendering (about@2x.png) instead of a stretched one.
     const QString picture = QStringLiteral(":/about.png");
-    ui.Image1->setPixmap(QIcon(picture).pixmap(ui.Image1->size(), devicePixelRatioF()));
-    connect(ui.Button1, &QPushButton::clicked, this, &TForm2::Button1Click);
+    ui->Image1->setPixmap(QIcon(picture).pixmap(ui->Image1->size(), devicePixelRatioF()));
+    connect(ui->Button1, &QPushButton::clicked, this, &TForm2::Button1Click);
 
     // Centred on the desktop once. Having been placed, the dialog keeps its
     // place from one showing to the next (QDialog re-centres on its parent
@@ -33,6 +36,8 @@ TForm2::TForm2(QWidget *parent) : QDialog(parent) {
         move(placed.topLeft());
     }
 }
+
+TForm2::~TForm2() = default;
 
 void TForm2::Button1Click() { close(); }
 

@@ -5,16 +5,21 @@
 
 #include <QDialog>
 
-#include "ui_tform2.h"
+#include <memory>
+
+namespace Ui {
+class TForm2;
+}
 
 class TForm2 : public QDialog {
     Q_OBJECT
 
 public:
     explicit TForm2(QWidget *parent = nullptr);
+    ~TForm2() override;
 
-    // The widgets, for the program's tests.
-    const Ui::TForm2 &Controls() const { return ui; }
+    // The widgets, for the program's tests (which include ui_tform2.h).
+    const Ui::TForm2 &Controls() const { return *ui; }
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;
@@ -23,7 +28,7 @@ protected:
 private:
     void Button1Click();
 
-    Ui::TForm2 ui;
+    std::unique_ptr<Ui::TForm2> ui;
 };
 
 extern TForm2 *Form2;

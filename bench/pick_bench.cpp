@@ -9,6 +9,7 @@
 
 #include "shapewidget.h"
 #include "tform1.h"
+#include "ui_tform1.h"
 
 namespace {
 

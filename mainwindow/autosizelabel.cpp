@@ -12,9 +12,13 @@ AutoSizeLabel::AutoSizeLabel(QWidget *parent) : QLabel(parent) {
     setTextInteractionFlags(Qt::NoTextInteraction);
 }
 
-void AutoSizeLabel::setText(const QString &text) {
-    QLabel::setText(text);
+void AutoSizeLabel::SetCaption(const QString &text) {
+    setText(text);
     FitWidthToText();
+}
+
+void AutoSizeLabel::FitAll(QWidget *form) {
+    for (AutoSizeLabel *label : form->findChildren<AutoSizeLabel *>()) label->FitWidthToText();
 }
 
 void AutoSizeLabel::changeEvent(QEvent *event) {

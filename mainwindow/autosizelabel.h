@@ -10,10 +10,14 @@ class AutoSizeLabel : public QLabel {
 public:
     explicit AutoSizeLabel(QWidget *parent = nullptr);
 
-    // Hides QLabel::setText (not virtual) so that every caption change, from
-    // the form's layout or from a handler, resizes the label. The label grows
-    // to the right and keeps its height; it never wraps.
-    void setText(const QString &text);
+    // Sets the caption and fits the width to it: the label grows to the
+    // right and keeps its height; it never wraps. (QLabel::setText, which
+    // is not virtual, would leave the width as it was.)
+    void SetCaption(const QString &text);
+
+    // Fits every AutoSizeLabel of `form` to the caption its layout gave it;
+    // for the form's constructor, after setupUi.
+    static void FitAll(QWidget *form);
 
 protected:
     void changeEvent(QEvent *event) override;

@@ -9,8 +9,10 @@
 #include <QPixmap>
 #include <QStatusBar>
 
+#include "autosizelabel.h"
 #include "designfonts.h"
 #include "ohmtrail_config.h"
+#include "ui_tform1.h"
 
 std::int32_t Digit1 = 0;
 std::int32_t Digit2 = 0;
@@ -60,8 +62,7 @@ QString EntryText(Colour colour) { return ToQString(colorcode::Describe(colour).
 // A small square of the entry's drawing colour, outlined like the bands, for
 // matching the physical band by eye. Drawn at one and two device pixels per
 // pixel, so that it stays sharp on a HiDPI screen.
-QIcon Swatch(Colour colour) {
-    static std::array<QIcon, 12> swatches;
+const QIcon &Swatch(std::array<QIcon, 12> &swatches, Colour colour) {
     QIcon &swatch = swatches[static_cast<std::size_t>(colour)];
     if (swatch.isNull()) {
         for (const int scale : {1, 2}) {
@@ -79,9 +80,11 @@ QIcon Swatch(Colour colour) {
 }
 
 
-void Insert(QComboBox *list, std::span<const Insertion> insertions) {
+void Insert(QComboBox *list, std::span<const Insertion> insertions,
+            std::array<QIcon, 12> &swatches) {
     for (const Insertion &insertion : insertions)
-        list->insertItem(insertion.index, Swatch(insertion.colour), EntryText(insertion.colour));
+        list->insertItem(insertion.index, Swatch(swatches, insertion.colour),
+                         EntryText(insertion.colour));
 }
 
 void Remove(QComboBox *list, std::span<const int> indexes) {
@@ -90,73 +93,76 @@ void Remove(QComboBox *list, std::span<const int> indexes) {
 
 }  // namespace
 
-TForm1::TForm1(QWidget *parent) : QDialog(parent) {
-    ui.setupUi(this);
+TForm1::TForm1(QWidget *parent) : QDialog(parent), ui(std::make_unique<Ui::TForm1>()) {
+    ui->setupUi(this);
+    AutoSizeLabel::FitAll(this);
     // A single fixed frame: system menu and minimize, no maximize box.
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                    Qt::WindowCloseButtonHint);
-    lists_ = {ui.ComboBox1, ui.ComboBox2, ui.ComboBox3, ui.ComboBox4, ui.ComboBox5};
-    bands_ = {ui.Shape2, ui.Shape3, ui.Shape4, ui.Shape5, ui.Shape6};
+    lists_ = {ui->ComboBox1, ui->ComboBox2, ui->ComboBox3, ui->ComboBox4, ui->ComboBox5};
+    bands_ = {ui->Shape2, ui->Shape3, ui->Shape4, ui->Shape5, ui->Shape6};
     // The band captions the switch moves between, as the layout words them.
-    captions_ = {ui.Label5->text(), ui.Label9->text(), ui.Label4->text()};
-    bareUnit_ = ui.Label12->text();
+    captions_ = {ui->Label5->text(), ui->Label9->text(), ui->Label4->text()};
+    bareUnit_ = ui->Label12->text();
 
-    ui.RadioGroup1Items->setId(ui.RadioGroup1Item0, static_cast<int>(BandCount::Four));
-    ui.RadioGroup1Items->setId(ui.RadioGroup1Item1, static_cast<int>(BandCount::Five));
+    ui->RadioGroup1Items->setId(ui->RadioGroup1Item0, static_cast<int>(BandCount::Four));
+    ui->RadioGroup1Items->setId(ui->RadioGroup1Item1, static_cast<int>(BandCount::Five));
 
     // The credit line in the desktop's own status-bar font, not the window's.
-    ui.StatusBar1->setFont(QApplication::font(ui.StatusBar1));
-    auto *titlePanel = new QLabel(QStringLiteral("-= Ohmtrail =-"), ui.StatusBar1);
+    ui->StatusBar1->setFont(QApplication::font(ui->StatusBar1));
+    auto *titlePanel = new QLabel(QStringLiteral("-= Ohmtrail =-"), ui->StatusBar1);
     titlePanel->setFixedWidth(200);
     auto *authorPanel = new QLabel(
         QStringLiteral("Author: Velmorin - ") + QLatin1String(ohmtrail::kContactEmail),
-        ui.StatusBar1);
+        ui->StatusBar1);
     for (QLabel *panel : {titlePanel, authorPanel}) panel->setAlignment(Qt::AlignCenter);
-    ui.StatusBar1->addWidget(titlePanel);
-    ui.StatusBar1->addWidget(authorPanel, 1);
+    ui->StatusBar1->addWidget(titlePanel);
+    ui->StatusBar1->addWidget(authorPanel, 1);
 
     FillLists();
 
-    connect(ui.ComboBox1, &QComboBox::activated, this, &TForm1::ComboBox1Change);
-    connect(ui.ComboBox2, &QComboBox::activated, this, &TForm1::ComboBox2Change);
-    connect(ui.ComboBox3, &QComboBox::activated, this, &TForm1::ComboBox3Change);
-    connect(ui.ComboBox4, &QComboBox::activated, this, &TForm1::ComboBox4Change);
-    connect(ui.ComboBox5, &QComboBox::activated, this, &TForm1::ComboBox5Change);
+    connect(ui->ComboBox1, &QComboBox::activated, this, &TForm1::ComboBox1Change);
+    connect(ui->ComboBox2, &QComboBox::activated, this, &TForm1::ComboBox2Change);
+    connect(ui->ComboBox3, &QComboBox::activated, this, &TForm1::ComboBox3Change);
+    connect(ui->ComboBox4, &QComboBox::activated, this, &TForm1::ComboBox4Change);
+    connect(ui->ComboBox5, &QComboBox::activated, this, &TForm1::ComboBox5Change);
     // Only a real change: re-clicking the checked choice sends no toggle.
-    connect(ui.RadioGroup1Items, &QButtonGroup::idToggled, this, [this](int, bool checked) {
+    connect(ui->RadioGroup1Items, &QButtonGroup::idToggled, this, [this](int, bool checked) {
         if (checked) RadioGroup1Click();
     });
-    connect(ui.Button1, &QPushButton::clicked, this, &TForm1::Button1Click);
-    connect(ui.Button2, &QPushButton::clicked, this, &TForm1::Button2Click);
+    connect(ui->Button1, &QPushButton::clicked, this, &TForm1::Button1Click);
+    connect(ui->Button2, &QPushButton::clicked, this, &TForm1::Button2Click);
 
     FormCreate();
 }
 
+TForm1::~TForm1() = default;
+
 void TForm1::FillLists() {
     for (int band = 0; band < 5; ++band) {
         for (const Colour colour : colorcode::Entries(TableOf(band)))
-            lists_[band]->addItem(Swatch(colour), EntryText(colour));
+            lists_[band]->addItem(Swatch(swatches_, colour), EntryText(colour));
         lists_[band]->setCurrentIndex(-1);
     }
 }
 
 void TForm1::FormCreate() {
-    ui.Label5->setText(captions_.multiplier);
-    ui.Label3->setText(captions_.tolerance);
-    ui.ComboBox5->hide();
-    ui.Label10->hide();
-    ui.Label8->setText(captions_.multiplier);
+    ui->Label5->SetCaption(captions_.multiplier);
+    ui->Label3->SetCaption(captions_.tolerance);
+    ui->ComboBox5->hide();
+    ui->Label10->hide();
+    ui->Label8->SetCaption(captions_.multiplier);
     NameBands();
-    ui.RadioGroup1Item0->setFocus();
+    ui->RadioGroup1Item0->setFocus();
 }
 
-BandCount TForm1::BandCount() const {
-    return ui.RadioGroup1Item1->isChecked() ? BandCount::Five : BandCount::Four;
+BandCount TForm1::CurrentBandCount() const {
+    return ui->RadioGroup1Item1->isChecked() ? BandCount::Five : BandCount::Four;
 }
 
 Table TForm1::TableOf(int band) const {
-    return kBandTables[band][BandCount() == BandCount::Five ? 1 : 0];
+    return kBandTables[band][CurrentBandCount() == BandCount::Five ? 1 : 0];
 }
 
 std::optional<colorcode::Row> TForm1::PickedRow(int band) const {
@@ -192,7 +198,7 @@ void TForm1::ComboBox3Change() {
 void TForm1::ComboBox4Change() {
     const auto row = PaintPick(3);
     if (row) Band4Code = row->value;
-    if (BandCount() == BandCount::Four) Tolerance4Text = row ? row->toleranceText : "";
+    if (CurrentBandCount() == BandCount::Four) Tolerance4Text = row ? row->toleranceText : "";
     ShowNominal();
 }
 
@@ -212,35 +218,35 @@ std::optional<colorcode::Row> TForm1::ReselectColour(int band) {
 }
 
 void TForm1::RadioGroup1Click() {
-    const bool five = BandCount() == BandCount::Five;
+    const bool five = CurrentBandCount() == BandCount::Five;
     if (five) {
-        ui.Label5->setText(captions_.thirdDigit);
-        ui.Label3->setText(captions_.multiplier);
-        ui.Label8->setText(captions_.thirdDigit);
-        ui.Label4->show();
-        ui.Shape6->show();
-        ui.Shape11->show();
-        ui.ComboBox5->show();
-        ui.Label11->hide();
-        ui.Label10->show();
-        ui.Label11->setBuddy(nullptr);  // a screen reader reads the caption seen
-        ui.Label9->setBuddy(ui.ComboBox4);
-        Remove(ui.ComboBox3, kMultiplierToDigit);
-        Insert(ui.ComboBox4, kToleranceToMultiplier);
+        ui->Label5->SetCaption(captions_.thirdDigit);
+        ui->Label3->SetCaption(captions_.multiplier);
+        ui->Label8->SetCaption(captions_.thirdDigit);
+        ui->Label4->show();
+        ui->Shape6->show();
+        ui->Shape11->show();
+        ui->ComboBox5->show();
+        ui->Label11->hide();
+        ui->Label10->show();
+        ui->Label11->setBuddy(nullptr);  // a screen reader reads the caption seen
+        ui->Label9->setBuddy(ui->ComboBox4);
+        Remove(ui->ComboBox3, kMultiplierToDigit);
+        Insert(ui->ComboBox4, kToleranceToMultiplier, swatches_);
     } else {
-        ui.Label5->setText(captions_.multiplier);
-        ui.Label3->setText(captions_.tolerance);
-        ui.Shape6->hide();
-        ui.Shape11->hide();
-        ui.Label4->hide();
-        ui.ComboBox5->hide();
-        ui.Label11->show();
-        ui.Label8->setText(captions_.multiplier);
-        ui.Label10->hide();
-        ui.Label9->setBuddy(nullptr);
-        ui.Label11->setBuddy(ui.ComboBox4);
-        Insert(ui.ComboBox3, kDigitToMultiplier);
-        Remove(ui.ComboBox4, kMultiplierToTolerance);
+        ui->Label5->SetCaption(captions_.multiplier);
+        ui->Label3->SetCaption(captions_.tolerance);
+        ui->Shape6->hide();
+        ui->Shape11->hide();
+        ui->Label4->hide();
+        ui->ComboBox5->hide();
+        ui->Label11->show();
+        ui->Label8->SetCaption(captions_.multiplier);
+        ui->Label10->hide();
+        ui->Label9->setBuddy(nullptr);
+        ui->Label11->setBuddy(ui->ComboBox4);
+        Insert(ui->ComboBox3, kDigitToMultiplier, swatches_);
+        Remove(ui->ComboBox4, kMultiplierToTolerance);
     }
 
     // Codes 3 and 4 were stored under the other band count: re-read them
@@ -258,8 +264,8 @@ void TForm1::RadioGroup1Click() {
 // What a screen reader says of each band of the drawing: its caption and, once
 // picked, its colour ("Первая цифра: Красный").
 void TForm1::NameBands() {
-    const std::array<const QLabel *, 5> captions = {ui.Label1, ui.Label2, ui.Label5, ui.Label3,
-                                                    ui.Label4};
+    const std::array<const QLabel *, 5> captions = {ui->Label1, ui->Label2, ui->Label5, ui->Label3,
+                                                    ui->Label4};
     for (std::size_t band = 0; band < bands_.size(); ++band) {
         QString name = captions[band]->text();
         if (bandColour_[band]) name += QStringLiteral(": ") + EntryText(*bandColour_[band]);
@@ -279,12 +285,12 @@ void TForm1::Button2Click() {
 // The one writer of the readout.
 void TForm1::ShowNominal(NoValue noValue) {
     const colorcode::Readout readout = colorcode::ComposeNominal(
-        BandCount(), Digit1, Digit2, Band3Code, Band4Code, Tolerance4Text, Tolerance5Text);
+        CurrentBandCount(), Digit1, Digit2, Band3Code, Band4Code, Tolerance4Text, Tolerance5Text);
     if (readout.value)
-        ui.Label12->setText(ToQString(*readout.value));
+        ui->Label12->SetCaption(ToQString(*readout.value));
     else if (noValue == NoValue::ShowUnit)
-        ui.Label12->setText(bareUnit_);
-    ui.Label13->setText(ToQString(readout.tolerance));
+        ui->Label12->SetCaption(bareUnit_);
+    ui->Label13->SetCaption(ToQString(readout.tolerance));
 }
 
 void TForm1::keyPressEvent(QKeyEvent *event) {

@@ -11,18 +11,28 @@
 // RadioGroup1Click, which re-presents the window for four or five bands. Code
 // that edits the lists never runs a picker: pickers hang on
 // QComboBox::activated, which only the user's choices send.
+//
+// The window is a QDialog, not a QMainWindow: only a dialog has a default
+// button, which Enter on a radio choice or a closed list presses ("About").
 #pragma once
 
 #include <QDialog>
+#include <QIcon>
 
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 
 #include "bandtables.h"
 #include "readout.h"
-#include "ui_tform1.h"
+
+class QComboBox;
+class ShapeWidget;
+namespace Ui {
+class TForm1;
+}
 
 // The band state: what the user picked, as the readout is composed from it.
 // One instance for the process, from start to exit.
@@ -38,14 +48,15 @@ class TForm1 : public QDialog {
 
 public:
     explicit TForm1(QWidget *parent = nullptr);
+    ~TForm1() override;
 
     // The window that "About" shows modally; none until set.
     void SetAboutDialog(QDialog *dialog) { aboutDialog_ = dialog; }
 
-    colorcode::BandCount BandCount() const;
+    colorcode::BandCount CurrentBandCount() const;
 
-    // The widgets, for the program's tests.
-    const Ui::TForm1 &Controls() const { return ui; }
+    // The widgets, for the program's tests (which include ui_tform1.h).
+    const Ui::TForm1 &Controls() const { return *ui; }
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;
@@ -73,7 +84,9 @@ private:
     std::optional<colorcode::Row> PaintPick(int band);
     std::optional<colorcode::Row> ReselectColour(int band);
 
-    Ui::TForm1 ui;
+    std::unique_ptr<Ui::TForm1> ui;
+    // Each colour's swatch beside its list entries, drawn once a window.
+    std::array<QIcon, 12> swatches_;
     std::array<QComboBox *, 5> lists_{};
     std::array<ShapeWidget *, 5> bands_{};
     // The colour each band was last painted by a pick; none until picked

@@ -6,7 +6,8 @@ set -euo pipefail
 src=$1 build=$2
 rm -rf "$build"
 cmake -S "$src" -B "$build" -DOHMTRAIL_GUI=OFF -DCMAKE_COMPILE_WARNING_AS_ERROR=ON >/dev/null
-if grep -qi 'qt6' "$build/CMakeCache.txt"; then
+# Qt's package, had it been looked for, leaves its Qt6_DIR entry in the cache.
+if grep -q '^Qt6_DIR:' "$build/CMakeCache.txt"; then
     echo "FAIL: the core-only configuration looked for Qt" >&2
     exit 1
 fi

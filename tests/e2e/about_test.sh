@@ -1,6 +1,10 @@
 #!/usr/bin/env bash
 # The real binary under Xvfb and openbox: the About dialog as a user meets
 # it.   about_test.sh OHMTRAIL_BINARY
+#
+# A check that something did not happen is only made after a later action
+# whose effect has been seen: the program handles its input in order, so by
+# then it has handled the earlier one too.
 set -euo pipefail
 source "$(dirname "$0")/x11.sh"
 start_display
@@ -20,24 +24,32 @@ xprop -id "$ABOUT" WM_TRANSIENT_FOR | grep -q 'window id' || fail "About would g
 xprop -id "$ABOUT" _NET_WM_ICON | grep -q 'not found' || fail "About has a title-bar icon"
 echo "ok: transient for the main window, no icon"
 
-# While it is up, the main window takes no input: "Exit" does not end the program.
+# While it is up, the main window takes no input ("Exit" does not end the
+# program), and Esc does nothing.
 click_client "$APP_WINDOW" 489 264
-sleep 0.3
+xdotool key Escape
+# The barrier: "Ok" pressed (not released) is drawn sunken.
+ok_face=$(pixels_sum "$ABOUT" 140 112 53 25)
+read -r ox oy < <(window_origin "$ABOUT")
+move_pointer $((ox + 166)) $((oy + 124))
+xdotool mousedown 1
+wait_for_change "$ABOUT" 140 112 53 25 "$ok_face"
 kill -0 "$APP_PID" 2>/dev/null || fail "Exit worked behind the modal dialog"
 echo "ok: the main window is blocked"
-
-xdotool key Escape
-sleep 0.3
 [ -n "$(about_window)" ] || fail "Esc closed About"
 echo "ok: Esc does nothing"
+# Released off the button: no click.
+move_pointer $((ox + 20)) $((oy + 20))
+xdotool mouseup 1
 
 # Drag it by its title bar, then close it with "Ok".
-xdotool mousemove --sync $((ax + 60)) $((ay - 10)) mousedown 1
-xdotool mousemove --sync $((ax + 100)) $((ay + 20))
-xdotool mousemove --sync $((ax + 160)) $((ay + 50)) mouseup 1
-sleep 0.3
-read -r mx my < <(window_origin "$ABOUT")
-[ "$mx,$my" != "$ax,$ay" ] || fail "the drag did not move About"
+move_pointer $((ax + 60)) $((ay - 10))
+xdotool mousedown 1
+move_pointer $((ax + 100)) $((ay + 20))
+move_pointer $((ax + 160)) $((ay + 50))
+xdotool mouseup 1
+mx=$((ax + 100)) my=$((ay + 60))
+wait_for_origin "$ABOUT" "$mx $my"
 click_client "$ABOUT" 166 124   # the middle of "Ok"
 expect_closed "Ok"
 
@@ -49,13 +61,9 @@ xdotool key Return
 expect_closed "Enter"
 
 open_about
-# A dialog frame: the window manager's buttons cannot resize it.
-read -r ax ay < <(window_origin "$ABOUT")
-xdotool mousemove --sync $((ax + 235 - 30)) $((ay - 10)) click 1
-sleep 0.3
-size=$(window_size "$ABOUT")
-[ "$size" = 235x147 ] || fail "About was resized to $size"
-echo "ok: About keeps its size"
+# A dialog frame: the window manager offers no way to resize it.
+expect_fixed_size "$ABOUT" 235x147
+echo "ok: About cannot be resized or maximized"
 close_box "$ABOUT"
 expect_closed "the close box"
 open_about

@@ -29,14 +29,20 @@ xdotool key --delay 50 Tab Tab Tab Tab Tab Tab Return
 check "Tab to Exit, Enter" 1
 
 
-# A fixed frame: neither the title bar's middle button nor a double click on
-# the title changes the window's size.
+# A fixed frame: the window manager offers neither maximizing nor resizing,
+# and a double click on the title bar changes nothing. Openbox handles its
+# input in order, so once the move that follows the double click is seen,
+# the double click has been handled too.
 start_app "$binary"
+expect_fixed_size "$APP_WINDOW" 536x301
 read -r ox oy < <(window_origin "$APP_WINDOW")
-xdotool mousemove --sync $((ox + 536 - 30)) $((oy - 10)) click 1
-sleep 0.3
-xdotool mousemove --sync $((ox + 200)) $((oy - 10)) click --repeat 2 1
-sleep 0.3
+move_pointer $((ox + 200)) $((oy - 10))
+xdotool click --repeat 2 1
+xdotool mousedown 1
+move_pointer $((ox + 230)) $((oy + 10))
+move_pointer $((ox + 240)) $((oy + 20))
+xdotool mouseup 1
+wait_for_origin "$APP_WINDOW" "$((ox + 40)) $((oy + 30))"
 size=$(window_size "$APP_WINDOW")
 [ "$size" = 536x301 ] || fail "the window was resized to $size"
 echo "ok: not maximizable, still $size"

@@ -107,11 +107,42 @@ window_size() {
     echo "${w}x$h"
 }
 
+# move_pointer X Y: moves the pointer there and waits until it is. (xdotool's
+# --sync waits for a motion, and there is none where the pointer already is.)
+move_pointer() {
+    local X Y SCREEN WINDOW
+    eval "$(xdotool getmouselocation --shell)"
+    [ "$X,$Y" = "$1,$2" ] || xdotool mousemove --sync "$1" "$2"
+}
+
+# click_at X Y: a real mouse click at screen coordinates.
+click_at() { move_pointer "$1" "$2"; xdotool click 1; }
+
 # click_client WINDOW X Y: a real mouse click at client coordinates.
 click_client() {
     local ox oy
     read -r ox oy < <(window_origin "$1")
-    xdotool mousemove --sync $((ox + $2)) $((oy + $3)) click 1
+    click_at $((ox + $2)) $((oy + $3))
+}
+
+# allowed_actions WINDOW: what the window manager lets the user do with it
+# (_NET_WM_ALLOWED_ACTIONS), one action a line, e.g. _NET_WM_ACTION_MAXIMIZE_VERT.
+allowed_actions() {
+    xprop -id "$1" _NET_WM_ALLOWED_ACTIONS | sed 's/^[^=]*= *//' | tr ',' '\n' | tr -d ' '
+}
+
+# expect_fixed_size WINDOW WxH: the window manager offers neither maximizing
+# nor resizing, and the size hints pin the size. (Full screen is openbox's own
+# offer to every window.)
+expect_fixed_size() {
+    local actions hints
+    actions=$(allowed_actions "$1")
+    [ -n "$actions" ] || fail "no allowed actions on window $1"
+    ! grep -qE '_NET_WM_ACTION_(MAXIMIZE_(HORZ|VERT)|RESIZE)' <<<"$actions" ||
+        fail "window $1 may be maximized or resized: $(tr '\n' ' ' <<<"$actions")"
+    hints=$(xprop -id "$1" WM_NORMAL_HINTS)
+    grep -q "minimum size: ${2/x/ by }" <<<"$hints" && grep -q "maximum size: ${2/x/ by }" <<<"$hints" ||
+        fail "window $1's size hints do not pin $2: $hints"
 }
 
 # pixels_client WINDOW X Y W H: "x y #rrggbb" for each pixel of the
@@ -132,7 +163,27 @@ pixel_client() { pixels_client "$1" "$2" "$3" 1 1 | awk '{ print $3 }'; }
 close_box() {
     local ox oy w
     read -r ox oy w _ < <(window_geometry "$1")
-    xdotool mousemove --sync $((ox + w - 9)) $((oy - 10)) click 1
+    click_at $((ox + w - 9)) $((oy - 10))
+}
+
+# wait_for_origin WINDOW "X Y": waits until the window's client area is there.
+wait_for_origin() {
+    for _ in $(seq 100); do
+        [ "$(window_origin "$1")" = "$2" ] && return 0
+        sleep 0.05
+    done
+    fail "window $1 is at $(window_origin "$1"), not at $2"
+}
+
+# wait_for_change WINDOW X Y W H BEFORE: waits until the checksum of that
+# client rectangle's pixels differs from BEFORE (see pixels_sum).
+pixels_sum() { pixels_client "$@" | md5sum | cut -d' ' -f1; }
+wait_for_change() {
+    for _ in $(seq 100); do
+        [ "$(pixels_sum "$1" "$2" "$3" "$4" "$5")" != "$6" ] && return 0
+        sleep 0.05
+    done
+    fail "nothing changed at $2,$3 ($4x$5) of window $1"
 }
 
 # wait_exit PID: sets EXIT_STATUS to its exit status; fails after 10 s.
@@ -166,7 +217,7 @@ pick_entry() {
     [ -n "$popup" ] || fail "no drop-down opened at $2,$3"
     read -r x y w h < <(window_geometry "$popup")
     # Entries share the height inside a 1-pixel frame.
-    xdotool mousemove --sync $((x + w / 2)) $((y + 1 + (2 * index + 1) * (h - 2) / (2 * count))) click 1
+    click_at $((x + w / 2)) $((y + 1 + (2 * index + 1) * (h - 2) / (2 * count)))
     for _ in $(seq 100); do
         xwininfo -id "$popup" 2>/dev/null | grep -q 'IsViewable' || return 0
         sleep 0.05

@@ -5,11 +5,16 @@
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
+#include <QDialog>
 #include <QTest>
+#include <QTimer>
+
+#include <functional>
 
 #include <gtest/gtest.h>
 
 #include "tform1.h"
+#include "ui_tform1.h"
 
 // Readable failure messages.
 inline void PrintTo(const QColor &color, std::ostream *os) { *os << color.name().toStdString(); }
@@ -23,6 +28,43 @@ inline QString EntryText(colorcode::Colour colour) {
     const std::string_view text = colorcode::Describe(colour).entry;
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
+
+// For a test that opens a modal dialog (whose exec() returns only once it
+// closes): runs `whileOpen` while the dialog is up and active, and counts the
+// showings, so that an opening that never happened fails the test instead of
+// skipping its checks. A dialog still open after five seconds is closed and
+// counted as stuck, so that a broken way out fails instead of hanging.
+class ModalWatch {
+public:
+    explicit ModalWatch(QDialog *dialog) : dialog_(dialog) {}
+
+    void WhileOpen(std::function<void()> whileOpen) {
+        const int showing = ++armed_;
+        QTimer::singleShot(0, dialog_, [this, whileOpen, showing] {
+            if (showing != armed_ || !dialog_->isVisible()) return;
+            if (!QTest::qWaitForWindowActive(dialog_)) {
+                ADD_FAILURE() << "the dialog never became active";
+                dialog_->done(0);
+                return;
+            }
+            ++showings;
+            whileOpen();
+        });
+        QTimer::singleShot(5000, dialog_, [this, showing] {
+            if (showing == armed_ && dialog_->isVisible()) {
+                stuck = true;
+                dialog_->done(0);
+            }
+        });
+    }
+
+    int showings = 0;    // times the dialog was up when its callback ran
+    bool stuck = false;  // a dialog had to be closed by the fail-safe
+
+private:
+    QDialog *dialog_;
+    int armed_ = 0;
+};
 
 class FormTest : public testing::Test {
 protected:

@@ -5,7 +5,6 @@
 // OHMTRAIL_MODEL_SEED and OHMTRAIL_MODEL_STEPS override the defaults, for a
 // soak run or to replay a reported seed.
 #include <QButtonGroup>
-#include <QTimer>
 
 #include <random>
 #include <sstream>
@@ -13,6 +12,7 @@
 #include "formfixture.h"
 #include "shapewidget.h"
 #include "tform2.h"
+#include "ui_tform2.h"
 #include "windowmodel.h"
 
 namespace {
@@ -108,18 +108,16 @@ public:
             ModelSwitch(a);
             return true;
         }
-        case Act::About:
-            QTimer::singleShot(0, &about, [this] {
-                if (QTest::qWaitForWindowActive(&about))
-                    QTest::mouseClick(about.Controls().Button1, Qt::LeftButton);
-                else
-                    about.done(0);
-            });
+        case Act::About: {
+            const int showings = watch.showings;
+            watch.WhileOpen([this] { QTest::mouseClick(about.Controls().Button1, Qt::LeftButton); });
             QTest::mouseClick(ui().Button2, Qt::LeftButton);
+            aboutFailed = aboutFailed || watch.showings != showings + 1 || watch.stuck;
             // The window manager hands the activation back; offscreen has none.
             QApplication::setActiveWindow(form.get());
             EXPECT_TRUE(QTest::qWaitForWindowActive(form.get()));
             return true;
+        }
         default: return false;
         }
     }
@@ -177,6 +175,7 @@ public:
         for (const auto &[widget, shown] : visible)
             check(widget->isVisible() == shown, widget->objectName().toStdString() + " visibility");
         check(!about.isVisible(), "About still open");
+        check(!aboutFailed, "About did not open, or did not close with Ok");
         return out.str();
     }
 
@@ -198,6 +197,8 @@ public:
     }
 
     TForm2 about{nullptr};
+    ModalWatch watch{&about};
+    bool aboutFailed = false;
     model::Window m;
 };
 

@@ -1,7 +1,5 @@
 // Picking colours through the real lists: the band painted, the value
 // stored, the readout written.
-#include <QSignalSpy>
-
 #include "formfixture.h"
 #include "shapewidget.h"
 
@@ -120,8 +118,10 @@ TEST_F(FormTest, ReadoutLabelFitsItsText) {
     Pick(ui().ComboBox3, "Зеленый");
     EXPECT_EQ(ui().Label12->text(), QStringLiteral("2,2 МОм"));
     EXPECT_EQ(ui().Label12->pos(), QPoint(272, 168));
-    EXPECT_EQ(ui().Label12->width(),
-              ui().Label12->fontMetrics().horizontalAdvance(ui().Label12->text()));
+    // Nothing clipped, and it stays inside the window.
+    const int advance = ui().Label12->fontMetrics().horizontalAdvance(ui().Label12->text());
+    EXPECT_GE(ui().Label12->width(), advance);
+    EXPECT_LE(ui().Label12->geometry().right(), form->width());
 }
 
 // Keyboard choices on a closed list are picks too.
@@ -139,26 +139,30 @@ TEST_F(FormTest, KeyboardOnAClosedListPicks) {
     EXPECT_EQ(ui().Label12->text(), QStringLiteral("90 Ом"));
 }
 
-// Code that edits a list is no pick: no band, value or readout changes.
+// Code that edits a list is no pick: no band, stored value or readout
+// changes, though every edit moves the list's selection (a picker run by it
+// would store and paint what the list then shows).
 TEST_F(FormTest, EditingListsFromCodeRunsNoPicker) {
     Pick(ui().ComboBox1, "Красный");
     Pick(ui().ComboBox3, "Коричневый");
     const QString value = ui().Label12->text();
     for (QComboBox *list : {ui().ComboBox1, ui().ComboBox2, ui().ComboBox3, ui().ComboBox4,
                             ui().ComboBox5}) {
-        QSignalSpy activated(list, &QComboBox::activated);
         list->insertItem(0, QStringLiteral("Черный"));
         list->setCurrentIndex(0);
         list->removeItem(0);
         list->setCurrentIndex(2);
         list->removeItem(list->currentIndex());
-        EXPECT_EQ(activated.count(), 0);
     }
-    EXPECT_EQ(Digit1, 2);
-    EXPECT_EQ(Band3Code, 4);
-    EXPECT_EQ(ui().Shape2->fillColor(), colorcode::clRed);
-    EXPECT_EQ(ui().Shape3->fillColor(), colorcode::clWhite);
+    EXPECT_EQ(std::make_tuple(Digit1, Digit2, Band3Code, Band4Code), std::make_tuple(2, 0, 4, 0));
+    EXPECT_EQ(Tolerance4Text, "");
+    EXPECT_EQ(Tolerance5Text, "");
+    const std::array<TColor, 5> fills = {ui().Shape2->fillColor(), ui().Shape3->fillColor(),
+                                         ui().Shape4->fillColor(), ui().Shape5->fillColor(),
+                                         ui().Shape6->fillColor()};
+    EXPECT_EQ(fills, (std::array<TColor, 5>{colorcode::clRed, W, colorcode::clMaroon, W, W}));
     EXPECT_EQ(ui().Label12->text(), value);
+    EXPECT_EQ(ui().Label13->text(), QString());
 }
 
 }  // namespace

@@ -21,7 +21,7 @@ protected:
     void ExpectPresentation(bool five) {
         const QString multiplier = QStringLiteral("Множитель");
         const QString thirdDigit = QStringLiteral("Третья цифра");
-        EXPECT_EQ(form->BandCount(),
+        EXPECT_EQ(form->CurrentBandCount(),
                   five ? colorcode::BandCount::Five : colorcode::BandCount::Four);
         EXPECT_EQ(ui().Label5->text(), five ? thirdDigit : multiplier);
         EXPECT_EQ(ui().Label3->text(), five ? multiplier : QStringLiteral("Допускаемое отклонение"));
@@ -119,25 +119,32 @@ TEST_F(SwitchTest, ReclickingTheSelectedChoiceRunsNothing) {
     ExpectPresentation(true);
 }
 
+// The switch's edits move the lists' selections many times over; a picker
+// run by any of them would repaint a band or store a value on the way. Each
+// selection change is watched after the window's own handlers have seen it.
 TEST_F(SwitchTest, NoPickerRunsDuringTheSwitch) {
     Pick(ui().ComboBox1, "Красный");
+    Pick(ui().ComboBox2, "Зеленый");
     Pick(ui().ComboBox3, "Желтый");
     Pick(ui().ComboBox4, "Коричневый");
-    std::vector<std::unique_ptr<QSignalSpy>> spies;
+    const auto state = [&] {
+        return std::make_tuple(ui().Shape2->fillColor(), ui().Shape3->fillColor(),
+                               ui().Shape4->fillColor(), ui().Shape5->fillColor(),
+                               ui().Shape6->fillColor(), Digit1, Digit2, Tolerance5Text);
+    };
+    const auto before = state();
+    int changes = 0;
     for (QComboBox *list : {ui().ComboBox1, ui().ComboBox2, ui().ComboBox3, ui().ComboBox4,
                             ui().ComboBox5})
-        spies.push_back(std::make_unique<QSignalSpy>(list, &QComboBox::activated));
-    const std::array<colorcode::TColor, 5> before = {
-        ui().Shape2->fillColor(), ui().Shape3->fillColor(), ui().Shape4->fillColor(),
-        ui().Shape5->fillColor(), ui().Shape6->fillColor()};
+        QObject::connect(list, &QComboBox::currentIndexChanged, form.get(), [&, list] {
+            ++changes;
+            EXPECT_EQ(state(), before) << "after " << list->objectName().toStdString()
+                                       << " moved to " << list->currentIndex();
+        });
     ClickRadio(1);
     ClickRadio(0);
-    for (const auto &spy : spies) EXPECT_EQ(spy->count(), 0);
-    const std::array<colorcode::TColor, 5> after = {
-        ui().Shape2->fillColor(), ui().Shape3->fillColor(), ui().Shape4->fillColor(),
-        ui().Shape5->fillColor(), ui().Shape6->fillColor()};
-    EXPECT_EQ(after, before);
-    EXPECT_EQ(Digit1, 2);
+    EXPECT_GT(changes, 0) << "the switch moved no selection: nothing was watched";
+    EXPECT_EQ(state(), before);
 }
 
 // The lists show the colours the bands are painted in, where they offer them.

@@ -170,7 +170,7 @@ TEST_F(FormTest, BandCountChoice) {
     // Stacked in one column.
     EXPECT_EQ(ui().RadioGroup1Item0->x(), ui().RadioGroup1Item1->x());
     EXPECT_LT(ui().RadioGroup1Item0->geometry().bottom(), ui().RadioGroup1Item1->y());
-    EXPECT_EQ(form->BandCount(), colorcode::BandCount::Four);
+    EXPECT_EQ(form->CurrentBandCount(), colorcode::BandCount::Four);
 }
 
 TEST_F(FormTest, StatusBarPanels) {
@@ -311,6 +311,8 @@ TEST_F(FormTest, EnterOnAFocusedButtonPressesThatButton) {
 }
 
 TEST_F(FormTest, EscDoesNothing) {
+    // A dialog's Esc would reject it: hidden, and `finished` sent.
+    QSignalSpy finished(form.get(), &QDialog::finished);
     for (QWidget *w : {static_cast<QWidget *>(ui().RadioGroup1Item0),
                        static_cast<QWidget *>(ui().ComboBox1),
                        static_cast<QWidget *>(ui().Button1)}) {
@@ -318,7 +320,7 @@ TEST_F(FormTest, EscDoesNothing) {
         QTest::keyClick(w, Qt::Key_Escape);
         EXPECT_TRUE(form->isVisible());
     }
-    EXPECT_EQ(form->result(), 0);
+    EXPECT_EQ(finished.count(), 0);
 }
 
 // Exit status, through the real event loop.

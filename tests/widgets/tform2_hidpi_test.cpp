@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "tform2.h"
+#include "ui_tform2.h"
 
 namespace {
 

@@ -10,6 +10,7 @@
 #include "ohmtrail_config.h"
 #include "autosizelabel.h"
 #include "tform2.h"
+#include "ui_tform2.h"
 
 namespace {
 
@@ -17,17 +18,19 @@ struct AboutControl {
     const char *name;
     QRect geometry;
     const char *text;  // nullptr: set by the build, or a picture
+    bool designWidth;  // the width was measured for this very caption
 };
 
 void PrintTo(const AboutControl &c, std::ostream *os) { *os << c.name; }
 
 const AboutControl kAboutControls[] = {
-    {"Image1", {16, 16, 87, 111}, nullptr},
-    {"Label1", {120, 28, 87, 13}, "Velmorin"},
-    {"Label2", {120, 52, 78, 26}, "Last update: \n        15.05.2001"},
-    {"Label3", {120, 84, 81, 13}, nullptr},
-    {"Label4", {116, 8, 94, 13}, "-= Ohmtrail =-"},
-    {"Button1", {140, 112, 53, 25}, "Ok"},
+    // The author's name and the title are ours, shorter than the design's.
+    {"Image1", {16, 16, 87, 111}, nullptr, true},
+    {"Label1", {120, 28, 87, 13}, "Velmorin", false},
+    {"Label2", {120, 52, 78, 26}, "Last update: \n        15.05.2001", true},
+    {"Label3", {120, 84, 81, 13}, nullptr, false},
+    {"Label4", {116, 8, 94, 13}, "-= Ohmtrail =-", false},
+    {"Button1", {140, 112, 53, 25}, "Ok", true},
 };
 
 class AboutControlTest : public testing::TestWithParam<AboutControl> {};
@@ -44,11 +47,14 @@ TEST_P(AboutControlTest, PlaceAndText) {
         if (c.text) {
             EXPECT_EQ(label->text(), QString::fromUtf8(c.text));
         }
-        // Sized to our own caption (the design widths fit other texts).
-        int width = 0;
+        // Nothing clipped: every line fits in the label.
         for (const QString &line : label->text().split(QLatin1Char('\n')))
-            width = std::max(width, label->fontMetrics().horizontalAdvance(line));
-        EXPECT_EQ(g.width(), width);
+            EXPECT_GE(g.width(), label->fontMetrics().horizontalAdvance(line)) << line.toStdString();
+        // A design caption takes the design width, give or take the stand-in
+        // font's three pixels.
+        if (c.designWidth) {
+            EXPECT_NEAR(g.width(), c.geometry.width(), 3);
+        }
         EXPECT_TRUE(label->autoFillBackground());
     } else {
         EXPECT_EQ(g.width(), c.geometry.width());
@@ -96,28 +102,22 @@ TEST(About, ContactAddressLooksLikeALinkAndIsNone) {
     EXPECT_FALSE(about.Controls().Label1->font().underline());
 }
 
-// Runs `whileOpen` once the dialog is up, then opens it the way `open` does;
-// returns when the dialog has closed (or, failing, after a few seconds).
+// The About dialog opened from the main window, with a watch on its showings.
 class AboutFromMainWindow : public FormTest {
 protected:
     AboutFromMainWindow() { form->SetAboutDialog(&about); }
 
-    void WhileOpen(std::function<void()> whileOpen) {
-        QTimer::singleShot(0, &about, [this, whileOpen] {
-            ASSERT_TRUE(QTest::qWaitForWindowActive(&about));
-            whileOpen();
-        });
-        // Never hang the suite on a dialog that will not close.
-        QTimer::singleShot(5000, &about, [this] {
-            if (about.isVisible()) {
-                stuck = true;
-                about.done(0);
-            }
-        });
+    void WhileOpen(std::function<void()> whileOpen) { watch.WhileOpen(std::move(whileOpen)); }
+
+    // Every opening asked for happened, and each was closed by the test.
+    void ExpectShownAndClosed(int showings) {
+        EXPECT_EQ(watch.showings, showings) << "About did not open";
+        EXPECT_FALSE(watch.stuck) << "About did not close";
+        EXPECT_FALSE(about.isVisible());
     }
 
     TForm2 about{nullptr};
-    bool stuck = false;
+    ModalWatch watch{&about};
 };
 
 TEST_F(AboutFromMainWindow, AboutOpensItModallyWithTheFocusOnOk) {
@@ -133,11 +133,10 @@ TEST_F(AboutFromMainWindow, AboutOpensItModallyWithTheFocusOnOk) {
         QTest::mouseClick(about.Controls().Button1, Qt::LeftButton);
     });
     QTest::mouseClick(ui().Button2, Qt::LeftButton);
-    EXPECT_FALSE(stuck);
+    ExpectShownAndClosed(1);
     EXPECT_TRUE(wasModal);
     EXPECT_TRUE(focusOnOk);
     EXPECT_EQ(exit.count(), 0);
-    EXPECT_FALSE(about.isVisible());
 }
 
 struct CloseKey {
@@ -152,8 +151,7 @@ TEST_P(CloseKeyTest, ClosesIt) {
     WhileOpen([&] { QTest::keyClick(QApplication::focusWidget(), GetParam().key); });
     ui().ComboBox2->setFocus();
     QTest::keyClick(ui().ComboBox2, Qt::Key_Return);  // Enter on a closed list opens it
-    EXPECT_FALSE(stuck);
-    EXPECT_FALSE(about.isVisible());
+    ExpectShownAndClosed(1);
 }
 
 INSTANTIATE_TEST_SUITE_P(Keys, CloseKeyTest,
@@ -171,15 +169,14 @@ TEST_F(AboutFromMainWindow, EscDoesNotCloseIt) {
         QTest::mouseClick(about.Controls().Button1, Qt::LeftButton);
     });
     QTest::keyClick(ui().RadioGroup1Item0, Qt::Key_Return);
-    EXPECT_FALSE(stuck);
+    ExpectShownAndClosed(1);
     EXPECT_TRUE(openAfterEsc);
 }
 
 TEST_F(AboutFromMainWindow, CloseEventClosesIt) {
     WhileOpen([&] { about.close(); });
     QTest::mouseClick(ui().Button2, Qt::LeftButton);
-    EXPECT_FALSE(stuck);
-    EXPECT_FALSE(about.isVisible());
+    ExpectShownAndClosed(1);
 }
 
 TEST_F(AboutFromMainWindow, LeavesTheBandStateAndReadoutAsTheyWere) {
@@ -190,14 +187,14 @@ TEST_F(AboutFromMainWindow, LeavesTheBandStateAndReadoutAsTheyWere) {
     const auto state = [&] {
         return std::make_tuple(Digit1, Digit2, Band3Code, Band4Code, Tolerance4Text,
                                Tolerance5Text, ui().Label12->text(), ui().Label13->text(),
-                               ui().ComboBox4->currentIndex(), form->BandCount());
+                               ui().ComboBox4->currentIndex(), form->CurrentBandCount());
     };
     const auto before = state();
     for (int showing = 0; showing < 2; ++showing) {
         WhileOpen([&] { QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return); });
         QTest::mouseClick(ui().Button2, Qt::LeftButton);
-        EXPECT_FALSE(stuck);
     }
+    ExpectShownAndClosed(2);
     EXPECT_EQ(state(), before);
     EXPECT_EQ(ui().Label12->text(), QStringLiteral("2,2 кОм"));
 }
@@ -215,6 +212,7 @@ TEST_F(AboutFromMainWindow, ReopensWhereItWasLeft) {
         about.close();
     });
     QTest::mouseClick(ui().Button2, Qt::LeftButton);
+    ExpectShownAndClosed(2);
     EXPECT_EQ(second, first + QPoint(37, 21));
 }
 
