@@ -9,8 +9,10 @@ namespace {
 using enum Colour;
 
 // Indexed by Colour. Drawing colours are the toolkit's named colours where one
-// exists; the digit, multiplier and tolerance columns are the standard
-// resistor colour code (IEC 60062).
+// exists. The digit and multiplier columns are the resistor colour code of
+// IEC 60062; the tolerance column is this program's own chart, which reads
+// blue as ±0,2% where IEC 60062 has ±0,25% and offers no tolerance for
+// orange or yellow. Users compare against that chart: keep it as it is.
 constexpr std::array<ColourInfo, 12> kColours = {{
     {"Серебристый", clSilver, -1, 1, 1, "±10%"},
     {"Золотистый", kGoldColor, -1, 2, 2, "±5%"},
