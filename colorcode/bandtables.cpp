@@ -14,18 +14,18 @@ using enum Colour;
 // blue as ±0,2% where IEC 60062 has ±0,25% and offers no tolerance for
 // orange or yellow. Users compare against that chart: keep it as it is.
 constexpr std::array<ColourInfo, 12> kColours = {{
-    {"Серебристый", clSilver, -1, 1, 1, "±10%"},
-    {"Золотистый", kGoldColor, -1, 2, 2, "±5%"},
-    {"Черный", clBlack, 0, 3, 0, ""},
-    {"Коричневый", clMaroon, 1, 4, 3, "±1%"},
-    {"Красный", clRed, 2, 5, 4, "±2%"},
-    {"Оранжевый", kOrangeColor, 3, 6, 0, ""},
-    {"Желтый", clYellow, 4, 7, 0, ""},
-    {"Зеленый", clGreen, 5, 8, 5, "±0,5%"},
-    {"Голубой", clBlue, 6, 9, 6, "±0,2%"},
-    {"Фиолетовый", clPurple, 7, 10, 7, "±0,1%"},
-    {"Серый", clGray, 8, 11, 8, "±0,05%"},
-    {"Белый", clWhite, 9, 12, 0, ""},
+    {"Серебристый", clSilver, -1, 1, 1, "±10%", 1000},
+    {"Золотистый", kGoldColor, -1, 2, 2, "±5%", 500},
+    {"Черный", clBlack, 0, 3, 0, "", 0},
+    {"Коричневый", clMaroon, 1, 4, 3, "±1%", 100},
+    {"Красный", clRed, 2, 5, 4, "±2%", 200},
+    {"Оранжевый", kOrangeColor, 3, 6, 0, "", 0},
+    {"Желтый", clYellow, 4, 7, 0, "", 0},
+    {"Зеленый", clGreen, 5, 8, 5, "±0,5%", 50},
+    {"Голубой", clBlue, 6, 9, 6, "±0,2%", 20},
+    {"Фиолетовый", clPurple, 7, 10, 7, "±0,1%", 10},
+    {"Серый", clGray, 8, 11, 8, "±0,05%", 5},
+    {"Белый", clWhite, 9, 12, 0, "", 0},
 }};
 
 constexpr std::array kFirstDigit = {Brown, Red, Orange, Yellow, Green, Blue, Violet, Grey, White};

@@ -39,6 +39,7 @@ struct ColourInfo {
     std::int32_t multiplierCode;  // 1..12: the multiplier is 10^(code - 3)
     std::int32_t toleranceCode;   // 1..8, or 0 where the colour is no tolerance
     std::string_view toleranceText;  // "±5%" and so on; empty where no tolerance
+    std::int32_t toleranceHundredths;  // the same in hundredths of a percent (±5%: 500)
 };
 
 // The four lists a band can be picked from; each offers the colour table

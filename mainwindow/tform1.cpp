@@ -1,10 +1,15 @@
 #include "tform1.h"
 
+#include <QAction>
 #include <QButtonGroup>
+#include <QClipboard>
+#include <QContextMenuEvent>
 #include <QCoreApplication>
+#include <QGuiApplication>
 #include <QIcon>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QMenu>
 #include <QPainter>
 #include <QPixmap>
 #include <QStatusBar>
@@ -12,6 +17,7 @@
 #include "autosizelabel.h"
 #include "designfonts.h"
 #include "ohmtrail_config.h"
+#include "reading.h"
 #include "ui_tform1.h"
 
 std::int32_t Digit1 = 0;
@@ -28,15 +34,6 @@ namespace {
 using colorcode::BandCount;
 using colorcode::Colour;
 using colorcode::Table;
-
-// What each band's list offers, by band count (four, five).
-constexpr Table kBandTables[5][2] = {
-    {Table::FirstDigit, Table::FirstDigit},
-    {Table::SecondDigit, Table::SecondDigit},
-    {Table::Multiplier, Table::SecondDigit},
-    {Table::Tolerance, Table::Multiplier},
-    {Table::Tolerance, Table::Tolerance},
-};
 
 // The band-count switch edits the third and fourth lists in place, by
 // position: these edits turn each list into the other band count's list.
@@ -134,6 +131,16 @@ TForm1::TForm1(QWidget *parent) : QDialog(parent), ui(std::make_unique<Ui::TForm
     connect(ui->Button1, &QPushButton::clicked, this, &TForm1::Button1Click);
     connect(ui->Button2, &QPushButton::clicked, this, &TForm1::Button2Click);
 
+    // Ctrl+C copies the reading wherever the focus is in the window; the
+    // context menu offers the same, greyed out while there is nothing to copy.
+    copyAction_ = new QAction(QStringLiteral("Копировать номинал"), this);
+    copyAction_->setShortcut(QKeySequence::Copy);
+    copyAction_->setShortcutContext(Qt::WindowShortcut);
+    copyAction_->setShortcutVisibleInContextMenu(true);
+    copyAction_->setEnabled(false);
+    addAction(copyAction_);
+    connect(copyAction_, &QAction::triggered, this, &TForm1::CopyReading);
+
     FormCreate();
 }
 
@@ -162,7 +169,9 @@ BandCount TForm1::CurrentBandCount() const {
 }
 
 Table TForm1::TableOf(int band) const {
-    return kBandTables[band][CurrentBandCount() == BandCount::Five ? 1 : 0];
+    // The fifth list, hidden with four bands, keeps its tolerance entries.
+    const auto roles = colorcode::BandRoles(CurrentBandCount());
+    return static_cast<std::size_t>(band) < roles.size() ? roles[band] : Table::Tolerance;
 }
 
 std::optional<colorcode::Row> TForm1::PickedRow(int band) const {
@@ -282,7 +291,7 @@ void TForm1::Button2Click() {
     if (aboutDialog_) aboutDialog_->exec();
 }
 
-// The one writer of the readout.
+// The one writer of the readout, and of the reading check beside it.
 void TForm1::ShowNominal(NoValue noValue) {
     const colorcode::Readout readout = colorcode::ComposeNominal(
         CurrentBandCount(), Digit1, Digit2, Band3Code, Band4Code, Tolerance4Text, Tolerance5Text);
@@ -291,11 +300,53 @@ void TForm1::ShowNominal(NoValue noValue) {
     else if (noValue == NoValue::ShowUnit)
         ui->Label12->SetCaption(bareUnit_);
     ui->Label13->SetCaption(ToQString(readout.tolerance));
+
+    const colorcode::Reading reading = CurrentReading();
+    const auto check = colorcode::CheckText(reading);
+    const QString checkText = check ? ToQString(*check) : QString();
+    ui->Label12->setToolTip(checkText);
+    ui->Label13->setToolTip(checkText);
+    ui->Label12->setAccessibleDescription(checkText);
+    const auto line = colorcode::ReadingLine(reading);
+    readingLine_ = line ? ToQString(*line) : QString();
+    copyAction_->setEnabled(!readingLine_.isEmpty());
 }
+
+// The colours the lists show now, band by band.
+colorcode::Reading TForm1::CurrentReading() const {
+    colorcode::Reading reading{CurrentBandCount(), {}};
+    const std::size_t count = colorcode::BandRoles(reading.count).size();
+    for (std::size_t band = 0; band < count; ++band)
+        if (const auto row = PickedRow(static_cast<int>(band))) reading.bands[band] = row->colour;
+    return reading;
+}
+
+void TForm1::CopyReading() {
+    if (!readingLine_.isEmpty()) QGuiApplication::clipboard()->setText(readingLine_);
+}
+
+void TForm1::ShowContextMenu(const QPoint &globalPos) {
+    if (!contextMenu_) {
+        contextMenu_ = new QMenu(this);
+        contextMenu_->addAction(copyAction_);
+    }
+    contextMenu_->popup(globalPos);
+}
+
+void TForm1::contextMenuEvent(QContextMenuEvent *event) { ShowContextMenu(event->globalPos()); }
 
 void TForm1::keyPressEvent(QKeyEvent *event) {
     // No cancel button: Esc must not close the window, as QDialog would.
     if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) return;
+    // The Menu key and Shift+F10 reach us as plain keys (Qt makes no context
+    // menu of them on X11): the menu opens under the focused control.
+    const bool menuKey = (event->key() == Qt::Key_Menu && event->modifiers() == Qt::NoModifier) ||
+                         (event->key() == Qt::Key_F10 && event->modifiers() == Qt::ShiftModifier);
+    if (menuKey) {
+        const QWidget *at = focusWidget() ? focusWidget() : this;
+        ShowContextMenu(at->mapToGlobal(at->rect().center()));
+        return;
+    }
     QDialog::keyPressEvent(event);
 }
 

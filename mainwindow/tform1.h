@@ -7,7 +7,8 @@
 // Input flows one way: a user's pick in a list runs its ComboBoxNChange, which
 // looks the entry up in the colour-code tables, paints the band, stores the
 // band's value in the band state below and calls ShowNominal; ShowNominal is
-// the one writer of the readout. A user's change of the band count runs
+// the one writer of the readout and of the reading check beside it (the
+// tooltip, what Ctrl+C copies: colorcode/reading.h). A user's change of the band count runs
 // RadioGroup1Click, which re-presents the window for four or five bands. Code
 // that edits the lists never runs a picker: pickers hang on
 // QComboBox::activated, which only the user's choices send.
@@ -26,9 +27,12 @@
 #include <string>
 
 #include "bandtables.h"
+#include "reading.h"
 #include "readout.h"
 
+class QAction;
 class QComboBox;
+class QMenu;
 class ShapeWidget;
 namespace Ui {
 class TForm1;
@@ -58,9 +62,14 @@ public:
     // The widgets, for the program's tests (which include ui_tform1.h).
     const Ui::TForm1 &Controls() const { return *ui; }
 
+    // The reading as the readout shows it ("4,7 кОм ±5%"), which Ctrl+C
+    // copies; empty until every value band is picked.
+    const QString &ReadingLine() const { return readingLine_; }
+
 protected:
     void keyPressEvent(QKeyEvent *event) override;
     void changeEvent(QEvent *event) override;
+    void contextMenuEvent(QContextMenuEvent *event) override;
 
 private:
     enum class NoValue { Keep, ShowUnit };
@@ -77,6 +86,9 @@ private:
     void Button2Click();
     void ShowNominal(NoValue noValue = NoValue::Keep);
     void NameBands();
+    colorcode::Reading CurrentReading() const;
+    void CopyReading();
+    void ShowContextMenu(const QPoint &globalPos);
 
     // Band `band` (0..4): the table its list offers now, and its pick.
     colorcode::Table TableOf(int band) const;
@@ -97,6 +109,9 @@ private:
     } captions_;
     QString bareUnit_;  // the value readout before any multiplier is picked
     QDialog *aboutDialog_ = nullptr;
+    QString readingLine_;
+    QAction *copyAction_ = nullptr;
+    QMenu *contextMenu_ = nullptr;  // made on first use
 };
 
 extern TForm1 *Form1;

@@ -14,6 +14,7 @@ if [ "${1:-}" = "--test" ]; then
     libgtest-dev                       # GoogleTest
     xvfb xauth openbox                 # a real X server and window manager for end-to-end tests
     xdotool x11-utils imagemagick      # driving the windows and reading pixels off the screen
+    xclip                              # reading the clipboard of the running program
     dbus-daemon at-spi2-core python3-pyatspi  # a screen reader's view, over AT-SPI
     desktop-file-utils appstream       # validating the menu entry and the metainfo
     dpkg-dev file lintian              # CPack's Debian package, its dependencies, its check

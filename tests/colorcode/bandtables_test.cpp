@@ -179,3 +179,27 @@ TEST(Lists, ChartRows) {
 
 }  // namespace
 }  // namespace colorcode
+
+namespace colorcode {
+namespace {
+
+// The exact tolerance says what the text says: ±0,05% is 5 hundredths.
+TEST(Colours, ToleranceInHundredthsMatchesItsText) {
+    for (const Colour c : kAllColours) {
+        const ColourInfo &info = Describe(c);
+        if (info.toleranceCode == 0) {
+            EXPECT_EQ(info.toleranceHundredths, 0);
+            continue;
+        }
+        const int whole = info.toleranceHundredths / 100, hundredths = info.toleranceHundredths % 100;
+        std::string text = "±" + std::to_string(whole);
+        if (hundredths != 0) {
+            text += ',' + std::to_string(hundredths / 10);
+            if (hundredths % 10 != 0) text += std::to_string(hundredths % 10);
+        }
+        EXPECT_EQ(info.toleranceText, text + "%") << info.entry;
+    }
+}
+
+}  // namespace
+}  // namespace colorcode

@@ -200,24 +200,53 @@ wait_exit() {
     fail "process $1 did not exit"
 }
 
+# popup_window: the id of a shown pop-up of the program (a drop-down, a menu,
+# a tooltip: a window the window manager does not frame); empty if none.
+popup_window() {
+    local candidate
+    for candidate in $(xdotool search --onlyvisible --pid "$APP_PID" 2>/dev/null); do
+        xwininfo -id "$candidate" 2>/dev/null | grep -q 'Override Redirect State: yes' &&
+            { echo "$candidate"; return 0; }
+    done
+    return 0
+}
+
+# wait_for_popup: prints the pop-up's id once one shows; fails after 5 s.
+wait_for_popup() {
+    local popup
+    for _ in $(seq 100); do
+        popup=$(popup_window)
+        [ -n "$popup" ] && { echo "$popup"; return 0; }
+        sleep 0.05
+    done
+    return 1
+}
+
+# wait_for_no_popup: waits until no pop-up of the program shows.
+wait_for_no_popup() {
+    for _ in $(seq 100); do
+        [ -z "$(popup_window)" ] && return 0
+        sleep 0.05
+    done
+    fail "a pop-up stays open"
+}
+
 # pick_entry WINDOW LIST_X LIST_Y INDEX COUNT: opens the list at client
 # (LIST_X, LIST_Y) with a click, then clicks entry INDEX of its COUNT
 # entries in the drop-down that appears.
 pick_entry() {
-    local window=$1 index=$4 count=$5 popup="" x y w h
+    local window=$1 index=$4 count=$5 popup x y w h
     click_client "$window" "$2" "$3"
-    for _ in $(seq 100); do
-        for candidate in $(xdotool search --onlyvisible --pid "$APP_PID" 2>/dev/null); do
-            [ "$candidate" = "$window" ] && continue
-            xwininfo -id "$candidate" | grep -q 'Override Redirect State: yes' && popup=$candidate
-        done
-        [ -n "$popup" ] && break
-        sleep 0.05
-    done
-    [ -n "$popup" ] || fail "no drop-down opened at $2,$3"
+    popup=$(wait_for_popup) || fail "no drop-down opened at $2,$3"
     read -r x y w h < <(window_geometry "$popup")
     # Entries share the height inside a 1-pixel frame.
-    click_at $((x + w / 2)) $((y + 1 + (2 * index + 1) * (h - 2) / (2 * count)))
+    local tx=$((x + w / 2)) ty=$((y + 1 + (2 * index + 1) * (h - 2) / (2 * count)))
+    local X Y SCREEN WINDOW
+    eval "$(xdotool getmouselocation --shell)"
+    # Where the entry lies under the opening click, a second click there
+    # would make a double click of the two: wait that out.
+    if [ $(((tx - X) * (tx - X) + (ty - Y) * (ty - Y))) -le 36 ]; then sleep 0.5; fi
+    click_at "$tx" "$ty"
     for _ in $(seq 100); do
         xwininfo -id "$popup" 2>/dev/null | grep -q 'IsViewable' || return 0
         sleep 0.05

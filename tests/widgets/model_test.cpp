@@ -5,6 +5,7 @@
 // OHMTRAIL_MODEL_SEED and OHMTRAIL_MODEL_STEPS override the defaults, for a
 // soak run or to replay a reported seed.
 #include <QButtonGroup>
+#include <QClipboard>
 
 #include <random>
 #include <sstream>
@@ -27,6 +28,7 @@ enum class Act {
     RadioClick,
     RadioArrow,  // an arrow key on the checked choice, towards `index`
     About,       // "About", then Ok
+    Copy,        // Ctrl+C where the focus is
 };
 
 struct Action {
@@ -37,7 +39,7 @@ struct Action {
 
 std::string Describe(const Action &a) {
     static const char *const names[] = {"pick",  "down",  "up",    "home", "end",
-                                        "blank", "radio", "arrow", "about"};
+                                        "blank", "radio", "arrow", "about", "copy"};
     std::ostringstream out;
     out << names[static_cast<int>(a.act)];
     if (a.act <= Act::Blank) out << " ComboBox" << a.band + 1;
@@ -118,6 +120,12 @@ public:
             EXPECT_TRUE(QTest::qWaitForWindowActive(form.get()));
             return true;
         }
+        case Act::Copy:
+            QGuiApplication::clipboard()->setText(QStringLiteral("before"));
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_C, Qt::ControlModifier);
+            copied = QGuiApplication::clipboard()->text();
+            expectedCopy = m.ReadingLine().isEmpty() ? QStringLiteral("before") : m.ReadingLine();
+            return true;
         default: return false;
         }
     }
@@ -155,6 +163,11 @@ public:
         check(w.Label12->text() == m.value, "value readout " + w.Label12->text().toStdString());
         check(w.Label13->text() == m.tolerance,
               "tolerance readout " + w.Label13->text().toStdString());
+        const QString checkText = m.CheckText();
+        check(w.Label12->toolTip() == checkText && w.Label13->toolTip() == checkText,
+              "check tooltip " + w.Label12->toolTip().toStdString());
+        check(w.Label12->accessibleDescription() == checkText, "check accessible description");
+        check(copied == expectedCopy, "copied " + copied.toStdString());
 
         const QString multiplier = QStringLiteral("Множитель");
         const QString thirdDigit = QStringLiteral("Третья цифра");
@@ -198,6 +211,7 @@ public:
 
     TForm2 about{nullptr};
     ModalWatch watch{&about};
+    QString copied, expectedCopy;  // by the last Copy action
     bool aboutFailed = false;
     model::Window m;
 };
@@ -217,8 +231,10 @@ std::vector<Action> RandomActions(std::uint32_t seed, int steps) {
             a.act = Act::Blank;
         } else if (roll < 81) {
             a = {Act::RadioClick, 0, below(2)};  // half of them re-click the checked one
-        } else if (roll < 98) {
+        } else if (roll < 96) {
             a = {Act::RadioArrow, 0, below(2)};
+        } else if (roll < 98) {
+            a = {Act::Copy, 0, 0};
         } else {
             a = {Act::About, 0, 0};
         }

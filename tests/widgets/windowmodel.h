@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "bandtables.h"
+#include "reading.h"
 #include "readout.h"
 
 namespace model {
@@ -110,6 +111,23 @@ struct Window {
         else if (bareUnitWhenNoValue)
             value = QStringLiteral("Ом");
         tolerance = Text(readout.tolerance);
+    }
+
+    // The reading check of what the lists show, and the line Ctrl+C copies;
+    // empty until the value bands are picked.
+    colorcode::Reading ShownReading() const {
+        colorcode::Reading reading{five ? colorcode::BandCount::Five : colorcode::BandCount::Four,
+                                   {}};
+        for (int band = 0; band < (five ? 5 : 4); ++band) reading.bands[band] = shown[band];
+        return reading;
+    }
+    QString CheckText() const {
+        const auto text = colorcode::CheckText(ShownReading());
+        return text ? Text(*text) : QString();
+    }
+    QString ReadingLine() const {
+        const auto line = colorcode::ReadingLine(ShownReading());
+        return line ? Text(*line) : QString();
     }
 
     // The user chose entry `index` of the band's list (−1: the list's change

@@ -1,0 +1,52 @@
+// The reading check: what a resistor's picked bands are worth exactly, the
+// range their tolerance allows, whether the value is a standard one, and how
+// the same bands read from the other end. Toolkit-free.
+#pragma once
+
+#include <array>
+#include <optional>
+#include <span>
+#include <string>
+
+#include "bandtables.h"
+#include "readout.h"
+#include "series.h"
+
+namespace colorcode {
+
+// The list each band is picked from, left to right: four bands are two
+// digits, a multiplier and a tolerance; five bands three digits, a multiplier
+// and a tolerance.
+std::span<const Table> BandRoles(BandCount count);
+
+// A resistor's bands as picked, left to right; none where a band's list shows
+// nothing. Four bands use the first four places.
+struct Reading {
+    BandCount count = BandCount::Four;
+    std::array<std::optional<Colour>, 5> bands{};
+};
+
+// The exact value; none until every value band (the digits and the
+// multiplier) holds a colour that its role's list offers.
+std::optional<Nominal> ValueOf(const Reading &reading);
+
+// "4,7 кОм ±5%": the value as the readout shows it and, where a tolerance is
+// picked, a space and the tolerance; none where ValueOf is none.
+std::optional<std::string> ReadingLine(const Reading &reading);
+
+// "от 4,465 до 4,935 кОм": the range the picked tolerance allows, both ends
+// in the readout's unit, exact, without trailing zeros; none without a value
+// or a tolerance.
+std::optional<std::string> RangeText(const Reading &reading);
+
+// The same bands read from the other end, each taking the role of its new
+// place; none where a band is not picked or its colour is not offered for its
+// new role (gold never becomes a digit, orange never a tolerance).
+std::optional<Reading> Reversed(const Reading &reading);
+
+// The whole check, a line each: the reading, the range (with a tolerance),
+// the series verdict, and, for a non-standard value whose other-end reading
+// is standard, that reading. None until every value band is picked.
+std::optional<std::string> CheckText(const Reading &reading);
+
+}  // namespace colorcode

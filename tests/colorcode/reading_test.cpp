@@ -1,0 +1,226 @@
+#include "reading.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace colorcode {
+namespace {
+
+using enum Colour;
+constexpr auto none = std::nullopt;
+
+Reading Four(std::optional<Colour> a, std::optional<Colour> b, std::optional<Colour> m,
+             std::optional<Colour> t) {
+    return {BandCount::Four, {a, b, m, t, none}};
+}
+Reading Five(std::optional<Colour> a, std::optional<Colour> b, std::optional<Colour> c,
+             std::optional<Colour> m, std::optional<Colour> t) {
+    return {BandCount::Five, {a, b, c, m, t}};
+}
+
+TEST(Reading, RolesByBandCount) {
+    const auto four = BandRoles(BandCount::Four);
+    EXPECT_EQ(std::vector<Table>(four.begin(), four.end()),
+              (std::vector{Table::FirstDigit, Table::SecondDigit, Table::Multiplier,
+                           Table::Tolerance}));
+    const auto five = BandRoles(BandCount::Five);
+    EXPECT_EQ(std::vector<Table>(five.begin(), five.end()),
+              (std::vector{Table::FirstDigit, Table::SecondDigit, Table::SecondDigit,
+                           Table::Multiplier, Table::Tolerance}));
+}
+
+struct ValueCase {
+    const char *name;
+    Reading reading;
+    std::optional<std::int64_t> significand;
+    int exponent;
+    std::optional<std::string> line;
+};
+void PrintTo(const ValueCase &c, std::ostream *os) { *os << c.name; }
+
+const ValueCase kValues[] = {
+    {"FourYellowVioletRedGold", Four(Yellow, Violet, Red, Gold), 47, 2, "4,7 кОм ±5%"},
+    {"FourNoTolerance", Four(Yellow, Violet, Red, none), 47, 2, "4,7 кОм"},
+    {"FourSilverMultiplier", Four(Brown, Black, Silver, Gold), 10, -2, "0,10 Ом ±5%"},
+    {"FourWhiteMultiplier", Four(White, White, White, Grey), 99, 9, "99 ГОм ±0,05%"},
+    {"FiveThirdDigitBlack", Five(Yellow, Violet, Black, Brown, Brown), 470, 1, "4,70 кОм ±1%"},
+    {"FiveLargest", Five(White, White, White, White, Grey), 999, 9, "999 ГОм ±0,05%"},
+    {"FourNoMultiplier", Four(Yellow, Violet, none, Gold), none, 0, none},
+    {"FourNoSecondDigit", Four(Yellow, none, Red, Gold), none, 0, none},
+    {"FiveNoThirdDigit", Five(Yellow, Violet, none, Red, Gold), none, 0, none},
+    // Colours no list of that role offers: no value.
+    {"FourBlackFirstDigit", Four(Black, Violet, Red, Gold), none, 0, none},
+    {"FiveGoldThirdDigit", Five(Red, Red, Gold, Red, Gold), none, 0, none},
+};
+
+class ValueTest : public testing::TestWithParam<ValueCase> {};
+
+TEST_P(ValueTest, ExactValueAndReadingLine) {
+    const ValueCase &c = GetParam();
+    const auto value = ValueOf(c.reading);
+    ASSERT_EQ(value.has_value(), c.significand.has_value());
+    if (value) {
+        EXPECT_EQ(value->significand, *c.significand);
+        EXPECT_EQ(value->exponent, c.exponent);
+    }
+    EXPECT_EQ(ReadingLine(c.reading), c.line);
+}
+
+INSTANTIATE_TEST_SUITE_P(Readings, ValueTest, testing::ValuesIn(kValues),
+                         [](const auto &info) { return std::string(info.param.name); });
+
+// The reading line's value is the readout's own text, for every reading.
+TEST(Reading, LineIsTheReadoutsText) {
+    for (int m = 0; m < 12; ++m) {
+        const auto multiplier = static_cast<Colour>(m);
+        const Readout four = ComposeNominal(BandCount::Four, 2, 7, m + 1, 0, "±2%", "");
+        EXPECT_EQ(ReadingLine(Four(Red, Violet, multiplier, Red)), *four.value + " ±2%");
+        const Readout five = ComposeNominal(BandCount::Five, 2, 7, 0, m + 1, "", "");
+        EXPECT_EQ(ReadingLine(Five(Red, Violet, Black, multiplier, none)), *five.value);
+    }
+}
+
+struct RangeCase {
+    const char *name;
+    Reading reading;
+    std::optional<std::string> range;
+};
+void PrintTo(const RangeCase &c, std::ostream *os) { *os << c.name; }
+
+const RangeCase kRanges[] = {
+    {"FourPoint7kFivePercent", Four(Yellow, Violet, Red, Gold), "от 4,465 до 4,935 кОм"},
+    {"OneKTenPercent", Four(Brown, Black, Red, Silver), "от 0,9 до 1,1 кОм"},
+    {"Smallest", Four(Brown, Black, Silver, Gold), "от 0,095 до 0,105 Ом"},
+    {"SmallestTenPercent", Four(Brown, Black, Silver, Silver), "от 0,09 до 0,11 Ом"},
+    {"FourLargest", Four(White, White, White, Red), "от 97,02 до 100,98 ГОм"},
+    {"FiveLargest", Five(White, White, White, White, Grey), "от 998,5005 до 999,4995 ГОм"},
+    {"FiveOneKPoint05", Five(Brown, Black, Black, Brown, Grey), "от 0,9995 до 1,0005 кОм"},
+    {"FiveBluePoint2", Five(Yellow, Violet, Black, Brown, Blue), "от 4,6906 до 4,7094 кОм"},
+    {"FiveVioletPoint1", Five(Brown, Black, Black, Black, Violet), "от 99,9 до 100,1 Ом"},
+    {"FiveGreenHalf", Five(Red, Red, Black, Orange, Green), "от 218,9 до 221,1 кОм"},
+    {"TrailingZerosGo", Four(Brown, Black, Orange, Brown), "от 9,9 до 10,1 кОм"},
+    {"MegaOhms", Four(Brown, Green, Green, Red), "от 1,47 до 1,53 МОм"},
+    {"NoTolerance", Four(Brown, Black, Red, none), none},
+    {"NoValue", Four(Brown, none, Red, Gold), none},
+};
+
+class RangeTest : public testing::TestWithParam<RangeCase> {};
+
+TEST_P(RangeTest, ExactRangeInTheReadoutsUnit) {
+    EXPECT_EQ(RangeText(GetParam().reading), GetParam().range);
+}
+
+INSTANTIATE_TEST_SUITE_P(Ranges, RangeTest, testing::ValuesIn(kRanges),
+                         [](const auto &info) { return std::string(info.param.name); });
+
+struct ReverseCase {
+    const char *name;
+    Reading reading;
+    std::optional<Reading> reversed;
+};
+void PrintTo(const ReverseCase &c, std::ostream *os) { *os << c.name; }
+
+const ReverseCase kReversals[] = {
+    {"FourValid", Four(Brown, Black, Red, Brown), Four(Brown, Red, Black, Brown)},
+    {"FiveValid", Five(Brown, Red, Black, Black, Brown), Five(Brown, Black, Black, Red, Brown)},
+    {"FourGoldCannotBeADigit", Four(Yellow, Violet, Red, Gold), none},
+    {"FiveSilverCannotBeADigit", Five(Brown, Black, Black, Red, Silver), none},
+    {"BlackCannotBeTheFirstDigit", Five(Brown, Red, Black, Black, Black), none},
+    {"FourOrangeCannotBeATolerance", Four(Orange, Orange, Black, Red), none},
+    {"FiveOrangeCannotBeATolerance", Five(Orange, Black, Black, Brown, Brown), none},
+    {"FourYellowCannotBeATolerance", Four(Yellow, Violet, Brown, Brown), none},
+    {"AnUnpickedBand", Four(Brown, Black, Red, none), none},
+};
+
+class ReverseTest : public testing::TestWithParam<ReverseCase> {};
+
+TEST_P(ReverseTest, FromTheOtherEnd) {
+    const auto reversed = Reversed(GetParam().reading);
+    ASSERT_EQ(reversed.has_value(), GetParam().reversed.has_value());
+    if (reversed) {
+        EXPECT_EQ(reversed->count, GetParam().reversed->count);
+        EXPECT_EQ(reversed->bands, GetParam().reversed->bands);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Reversals, ReverseTest, testing::ValuesIn(kReversals),
+                         [](const auto &info) { return std::string(info.param.name); });
+
+struct CheckCase {
+    const char *name;
+    Reading reading;
+    std::optional<std::string> text;
+};
+void PrintTo(const CheckCase &c, std::ostream *os) { *os << c.name; }
+
+const std::string kNonStandard =
+    "Нестандартный номинал: его нет ни в одном ряду E6–E192. Проверьте цвета полос.";
+
+const CheckCase kChecks[] = {
+    {"StandardWithTolerance", Four(Yellow, Violet, Red, Gold),
+     "4,7 кОм ±5%\nот 4,465 до 4,935 кОм\nСтандартный номинал: ряд E6"},
+    {"StandardWithoutTolerance", Four(Red, Violet, Orange, none),
+     "27 кОм\nСтандартный номинал: ряд E12"},
+    {"FiveBandE192", Five(Brown, Red, Orange, Black, Brown),
+     "123 Ом ±1%\nот 121,77 до 124,23 Ом\nСтандартный номинал: ряд E192"},
+    // Non-standard, and standard from the other end: the hint.
+    {"FourHint", Four(Brown, Violet, Brown, Red),
+     "170 Ом ±2%\nот 166,6 до 173,4 Ом\n" + kNonStandard +
+         "\nС другого конца: 210 МОм ±1% (ряд E96)"},
+    {"FiveHint", Five(Brown, Black, Orange, Red, Brown),
+     "10,3 кОм ±1%\nот 10,197 до 10,403 кОм\n" + kNonStandard +
+         "\nС другого конца: 123 Ом ±1% (ряд E192)"},
+    // Non-standard, and no hint: the other end is no valid reading, or no
+    // standard one.
+    {"FourOtherEndInvalid", Four(Brown, Violet, Brown, Gold),
+     "170 Ом ±5%\nот 161,5 до 178,5 Ом\n" + kNonStandard},
+    {"FiveOtherEndNonStandard", Five(Brown, Black, Orange, Black, Brown),
+     "103 Ом ±1%\nот 101,97 до 104,03 Ом\n" + kNonStandard},
+    {"NoToleranceNoOtherEnd", Four(Brown, Violet, Brown, none), "170 Ом\n" + kNonStandard},
+    // Standard readings give no hint, whatever the other end says.
+    {"StandardEvenIfTheOtherEndIs", Four(Brown, Black, Red, Brown),
+     "1,0 кОм ±1%\nот 0,99 до 1,01 кОм\nСтандартный номинал: ряд E6"},
+    // Until the value bands are picked there is no check.
+    {"NoMultiplier", Four(Yellow, Violet, none, Gold), none},
+    {"FiveNoThirdDigit", Five(Yellow, Violet, none, Brown, Brown), none},
+};
+
+class CheckTest : public testing::TestWithParam<CheckCase> {};
+
+TEST_P(CheckTest, Text) { EXPECT_EQ(CheckText(GetParam().reading), GetParam().text); }
+
+INSTANTIATE_TEST_SUITE_P(Checks, CheckTest, testing::ValuesIn(kChecks),
+                         [](const auto &info) { return std::string(info.param.name); });
+
+// Over every reading the lists can make: a check exactly when the value bands
+// are there, its first line the reading, and the hint only for a
+// non-standard value whose other end is a standard reading.
+TEST(Check, OverEveryReading) {
+    for (const BandCount count : {BandCount::Four, BandCount::Five}) {
+        const auto roles = BandRoles(count);
+        std::vector<std::size_t> at(roles.size(), 0);
+        int readings = 0;
+        for (;;) {
+            Reading reading{count, {}};
+            for (std::size_t band = 0; band < roles.size(); ++band)
+                reading.bands[band] = Entries(roles[band])[at[band]];
+            const auto text = CheckText(reading);
+            ASSERT_TRUE(text);
+            EXPECT_EQ(text->substr(0, text->find('\n')), *ReadingLine(reading));
+            const bool standard = SmallestSeries(*ValueOf(reading)).has_value();
+            const auto other = Reversed(reading);
+            const bool otherStandard = other && SmallestSeries(*ValueOf(*other)).has_value();
+            EXPECT_EQ(text->find("С другого конца") != std::string::npos, !standard && otherStandard)
+                << *text;
+            ++readings;
+            std::size_t band = 0;
+            while (band < roles.size() && ++at[band] == Entries(roles[band]).size()) at[band++] = 0;
+            if (band == roles.size()) break;
+        }
+        EXPECT_EQ(readings, count == BandCount::Four ? 9 * 10 * 12 * 8 : 9 * 10 * 10 * 12 * 8);
+    }
+}
+
+}  // namespace
+}  // namespace colorcode

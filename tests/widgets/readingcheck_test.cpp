@@ -1,0 +1,176 @@
+// The reading check beside the readout: its tooltip and accessible
+// description after real picks and switches, copying the reading with Ctrl+C
+// or the context menu, and that menu by mouse and by key.
+#include <QAction>
+#include <QClipboard>
+#include <QMenu>
+
+#include "formfixture.h"
+
+namespace {
+
+const QString kStandard47k =
+    QStringLiteral("4,7 кОм ±5%\nот 4,465 до 4,935 кОм\nСтандартный номинал: ряд E6");
+
+class CheckTest : public FormTest {
+protected:
+    // The check as the user meets it, on both readouts and to a screen reader.
+    void ExpectCheck(const QString &text) {
+        EXPECT_EQ(ui().Label12->toolTip(), text);
+        EXPECT_EQ(ui().Label13->toolTip(), text);
+        EXPECT_EQ(ui().Label12->accessibleDescription(), text);
+    }
+
+    void Pick47k() {
+        Pick(ui().ComboBox1, "Желтый");
+        Pick(ui().ComboBox2, "Фиолетовый");
+        Pick(ui().ComboBox3, "Красный");
+        Pick(ui().ComboBox4, "Золотистый");
+    }
+
+    // What Ctrl+C, pressed on `widget`, leaves on the clipboard.
+    static QString CopiedFrom(QWidget *widget) {
+        QGuiApplication::clipboard()->setText(QStringLiteral("before"));
+        widget->setFocus();
+        QTest::keyClick(widget, Qt::Key_C, Qt::ControlModifier);
+        return QGuiApplication::clipboard()->text();
+    }
+
+    // The context menu that is up, and its copy entry; closes it.
+    static std::pair<QMenu *, QAction *> OpenMenu() {
+        auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+        if (!menu) return {};
+        QAction *copy = nullptr;
+        for (QAction *action : menu->actions())
+            if (action->text() == QStringLiteral("Копировать номинал")) copy = action;
+        return {menu, copy};
+    }
+};
+
+TEST_F(CheckTest, NoneUntilTheValueBandsArePicked) {
+    ExpectCheck(QString());
+    Pick(ui().ComboBox1, "Желтый");
+    Pick(ui().ComboBox4, "Золотистый");
+    ExpectCheck(QString());
+    Pick(ui().ComboBox3, "Красный");  // the readout shows "4,0 кОм", but no second digit yet
+    ExpectCheck(QString());
+    Pick(ui().ComboBox2, "Фиолетовый");
+    ExpectCheck(kStandard47k);
+}
+
+TEST_F(CheckTest, WithoutAToleranceThereIsNoRange) {
+    Pick(ui().ComboBox1, "Красный");
+    Pick(ui().ComboBox2, "Фиолетовый");
+    Pick(ui().ComboBox3, "Оранжевый");
+    ExpectCheck(QStringLiteral("27 кОм\nСтандартный номинал: ряд E12"));
+}
+
+TEST_F(CheckTest, FollowsEveryPick) {
+    Pick47k();
+    Pick(ui().ComboBox2, "Красный");  // 4,2 кОм: no series has it
+    ExpectCheck(QStringLiteral("4,2 кОм ±5%\nот 3,99 до 4,41 кОм\nНестандартный номинал: его нет "
+                               "ни в одном ряду E6–E192. Проверьте цвета полос."));
+}
+
+TEST_F(CheckTest, HintsAtTheOtherEnd) {
+    Pick(ui().ComboBox1, "Коричневый");
+    Pick(ui().ComboBox2, "Фиолетовый");
+    Pick(ui().ComboBox3, "Коричневый");
+    Pick(ui().ComboBox4, "Красный");
+    EXPECT_TRUE(ui().Label12->toolTip().endsWith(
+        QStringLiteral("\nС другого конца: 210 МОм ±1% (ряд E96)")))
+        << ui().Label12->toolTip().toStdString();
+}
+
+TEST_F(CheckTest, FollowsTheSwitch) {
+    Pick47k();
+    ClickRadio(1);  // red is a third digit now, gold the multiplier; no tolerance yet
+    ExpectCheck(QStringLiteral("47,2 Ом\nНестандартный номинал: его нет ни в одном ряду "
+                               "E6–E192. Проверьте цвета полос."));
+    Pick(ui().ComboBox3, "Черный");
+    Pick(ui().ComboBox5, "Коричневый");
+    ExpectCheck(QStringLiteral("47,0 Ом ±1%\nот 46,53 до 47,47 Ом\nСтандартный номинал: ряд E6"));
+    ClickRadio(0);
+    // Black is a multiplier again: 47 Ом, with the four-band tolerance gold.
+    ExpectCheck(QStringLiteral("47 Ом ±5%\nот 44,65 до 49,35 Ом\nСтандартный номинал: ряд E6"));
+}
+
+TEST_F(CheckTest, GoesWhenASwitchBlanksAValueBand) {
+    Pick(ui().ComboBox1, "Желтый");
+    Pick(ui().ComboBox2, "Фиолетовый");
+    Pick(ui().ComboBox3, "Серебристый");
+    EXPECT_FALSE(ui().Label12->toolTip().isEmpty());
+    ClickRadio(1);  // silver is no digit: the third list shows nothing
+    ExpectCheck(QString());
+    EXPECT_EQ(form->ReadingLine(), QString());
+}
+
+TEST_F(CheckTest, CtrlCCopiesTheReadingWhereverTheFocusIs) {
+    for (QWidget *w : {static_cast<QWidget *>(ui().ComboBox2),
+                       static_cast<QWidget *>(ui().RadioGroup1Item0),
+                       static_cast<QWidget *>(ui().Button2)})
+        EXPECT_EQ(CopiedFrom(w), QStringLiteral("before")) << "nothing to copy yet";
+    Pick47k();
+    for (QWidget *w : {static_cast<QWidget *>(ui().ComboBox2),
+                       static_cast<QWidget *>(ui().RadioGroup1Item0),
+                       static_cast<QWidget *>(ui().Button2)})
+        EXPECT_EQ(CopiedFrom(w), QStringLiteral("4,7 кОм ±5%")) << w->objectName().toStdString();
+}
+
+TEST_F(CheckTest, TheContextMenuByMouseCopies) {
+    QTest::mouseClick(form->windowHandle(), Qt::RightButton, {}, QPoint(60, 260));
+    auto [menu, copy] = OpenMenu();
+    ASSERT_NE(menu, nullptr) << "no context menu";
+    ASSERT_NE(copy, nullptr);
+    EXPECT_FALSE(copy->isEnabled()) << "nothing to copy yet";
+    EXPECT_EQ(copy->shortcut(), QKeySequence(QKeySequence::Copy));
+    EXPECT_TRUE(copy->isShortcutVisibleInContextMenu());
+    menu->close();
+
+    Pick47k();
+    QGuiApplication::clipboard()->setText(QStringLiteral("before"));
+    // Over a list, too: the right click reaches the window through it.
+    QTest::mouseClick(form->windowHandle(), Qt::RightButton, {},
+                      ui().ComboBox1->geometry().center());
+    std::tie(menu, copy) = OpenMenu();
+    ASSERT_NE(menu, nullptr);
+    ASSERT_TRUE(copy && copy->isEnabled());
+    QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(copy).center());
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("4,7 кОм ±5%"));
+    EXPECT_FALSE(menu->isVisible());
+}
+
+struct MenuKey {
+    const char *name;
+    Qt::Key key;
+    Qt::KeyboardModifiers modifiers;
+};
+void PrintTo(const MenuKey &k, std::ostream *os) { *os << k.name; }
+
+class MenuKeyTest : public CheckTest, public testing::WithParamInterface<MenuKey> {};
+
+TEST_P(MenuKeyTest, OpensTheMenuUnderTheFocusedControl) {
+    Pick47k();
+    for (QWidget *w : {static_cast<QWidget *>(ui().ComboBox3),
+                       static_cast<QWidget *>(ui().RadioGroup1Item0),
+                       static_cast<QWidget *>(ui().Button1)}) {
+        w->setFocus();
+        QTest::keyClick(w, GetParam().key, GetParam().modifiers);
+        auto [menu, copy] = OpenMenu();
+        ASSERT_NE(menu, nullptr) << w->objectName().toStdString();
+        EXPECT_TRUE(copy && copy->isEnabled());
+        // A corner at the control's middle (the menu turns where the screen
+        // ends).
+        const QPoint middle = w->mapToGlobal(w->rect().center());
+        EXPECT_TRUE(menu->geometry().adjusted(-1, -1, 1, 1).contains(middle))
+            << w->objectName().toStdString();
+        menu->close();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Keys, MenuKeyTest,
+                         testing::Values(MenuKey{"Menu", Qt::Key_Menu, {}},
+                                         MenuKey{"ShiftF10", Qt::Key_F10, Qt::ShiftModifier}),
+                         [](const auto &info) { return std::string(info.param.name); });
+
+}  // namespace
