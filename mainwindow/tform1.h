@@ -7,8 +7,8 @@
 // Input flows one way: a user's pick in a list runs its ComboBoxNChange, which
 // looks the entry up in the colour-code tables, paints the band, stores the
 // band's value in the band state below and calls ShowNominal; ShowNominal is
-// the one writer of the readout and of the reading check beside it (the
-// tooltip, what Ctrl+C copies: colorcode/reading.h). A user's change of the band count runs
+// the one writer of the readout and of the reading check beside it (its
+// tooltip, and what Ctrl+C copies). A user's change of the band count runs
 // RadioGroup1Click, which re-presents the window for four or five bands. Code
 // that edits the lists never runs a picker: pickers hang on
 // QComboBox::activated, which only the user's choices send.
