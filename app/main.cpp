@@ -1,5 +1,6 @@
 // Start-up: the application object, its title, the main window first (so that
-// closing it ends the event loop), the hidden About dialog, the event loop.
+// closing it ends the event loop), the hidden About dialog, the event loop;
+// the value dialog is made on first use.
 // Exit status: 0 when the main window is closed, 1 from its "Exit" button.
 #include <QApplication>
 #include <QIcon>
@@ -7,6 +8,7 @@
 #include "ohmtrail_config.h"
 #include "tform1.h"
 #include "tform2.h"
+#include "tform3.h"
 
 int main(int argc, char *argv[]) {
     QApplication application(argc, argv);
@@ -26,6 +28,11 @@ int main(int argc, char *argv[]) {
     TForm2 form2(&form1);
     Form2 = &form2;
     form1.SetAboutDialog(&form2);
+    // The value dialog is made when first asked for, not at start-up.
+    form1.SetValueDialog([&form1](colorcode::BandCount shown, const QString &text) {
+        if (!Form3) Form3 = new TForm3(&form1);
+        return Form3->Ask(shown, text);
+    });
 
     form1.show();
     return QApplication::exec();

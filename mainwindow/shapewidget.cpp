@@ -2,6 +2,8 @@
 
 #include <QPainter>
 
+#include "swatch.h"
+
 ShapeWidget::ShapeWidget(QWidget *parent) : QWidget(parent) {
     // Part of the picture, not a control: clicks go to whatever lies below.
     setAttribute(Qt::WA_TransparentForMouseEvents);
@@ -13,9 +15,7 @@ void ShapeWidget::setFillColor(colorcode::TColor color) {
     update();
 }
 
-QColor ShapeWidget::ToQColor(colorcode::TColor color) {
-    return QColor(color & 0xFF, (color >> 8) & 0xFF, (color >> 16) & 0xFF);
-}
+QColor ShapeWidget::ToQColor(colorcode::TColor color) { return DrawingColour(color); }
 
 void ShapeWidget::paintEvent(QPaintEvent *) {
     // Filled rectangles rather than a stroked outline, so that a 1-pixel-wide

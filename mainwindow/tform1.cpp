@@ -10,14 +10,15 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
-#include <QPainter>
-#include <QPixmap>
 #include <QStatusBar>
 
 #include "autosizelabel.h"
 #include "designfonts.h"
 #include "ohmtrail_config.h"
 #include "reading.h"
+#include "shapewidget.h"
+#include "swatch.h"
+#include "utf8.h"
 #include "ui_tform1.h"
 
 std::int32_t Digit1 = 0;
@@ -50,32 +51,14 @@ constexpr Insertion kDigitToMultiplier[] = {  // ComboBox3, to four bands
     {0, Colour::Gold}, {0, Colour::Silver}};
 constexpr int kMultiplierToDigit[] = {0, 0};  // ComboBox3, to five bands
 
-QString ToQString(std::string_view text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
+QString EntryText(Colour colour) { return Utf8(colorcode::Describe(colour).entry); }
 
-QString EntryText(Colour colour) { return ToQString(colorcode::Describe(colour).entry); }
-
-// A small square of the entry's drawing colour, outlined like the bands, for
-// matching the physical band by eye. Drawn at one and two device pixels per
-// pixel, so that it stays sharp on a HiDPI screen.
+// Each colour's swatch, made once a window.
 const QIcon &Swatch(std::array<QIcon, 12> &swatches, Colour colour) {
     QIcon &swatch = swatches[static_cast<std::size_t>(colour)];
-    if (swatch.isNull()) {
-        for (const int scale : {1, 2}) {
-            QPixmap pixmap(16 * scale, 16 * scale);
-            pixmap.fill(Qt::transparent);
-            QPainter painter(&pixmap);
-            const QRect square(2 * scale, 2 * scale, 12 * scale, 12 * scale);
-            painter.fillRect(square, Qt::black);
-            painter.fillRect(square.adjusted(scale, scale, -scale, -scale),
-                             ShapeWidget::ToQColor(colorcode::Describe(colour).drawing));
-            swatch.addPixmap(pixmap);
-        }
-    }
+    if (swatch.isNull()) swatch = SwatchIcon(DrawingColour(colorcode::Describe(colour).drawing));
     return swatch;
 }
-
 
 void Insert(QComboBox *list, std::span<const Insertion> insertions,
             std::array<QIcon, 12> &swatches) {
@@ -140,6 +123,20 @@ TForm1::TForm1(QWidget *parent) : QDialog(parent), ui(std::make_unique<Ui::TForm
     copyAction_->setEnabled(false);
     addAction(copyAction_);
     connect(copyAction_, &QAction::triggered, this, &TForm1::CopyReading);
+    // From a value to its colours: by the menu and Ctrl+L, or by Ctrl+V with
+    // the clipboard's text to start from.
+    valueAction_ = new QAction(QStringLiteral("Цвета по номиналу…"), this);
+    valueAction_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_L));
+    valueAction_->setShortcutContext(Qt::WindowShortcut);
+    valueAction_->setShortcutVisibleInContextMenu(true);
+    addAction(valueAction_);
+    connect(valueAction_, &QAction::triggered, this, [this] { AskForValue(QString()); });
+    auto *pasteAction = new QAction(this);
+    pasteAction->setShortcut(QKeySequence::Paste);
+    pasteAction->setShortcutContext(Qt::WindowShortcut);
+    addAction(pasteAction);
+    connect(pasteAction, &QAction::triggered, this,
+            [this] { AskForValue(QGuiApplication::clipboard()->text().trimmed()); });
 
     FormCreate();
 }
@@ -296,19 +293,19 @@ void TForm1::ShowNominal(NoValue noValue) {
     const colorcode::Readout readout = colorcode::ComposeNominal(
         CurrentBandCount(), Digit1, Digit2, Band3Code, Band4Code, Tolerance4Text, Tolerance5Text);
     if (readout.value)
-        ui->Label12->SetCaption(ToQString(*readout.value));
+        ui->Label12->SetCaption(Utf8(*readout.value));
     else if (noValue == NoValue::ShowUnit)
         ui->Label12->SetCaption(bareUnit_);
-    ui->Label13->SetCaption(ToQString(readout.tolerance));
+    ui->Label13->SetCaption(Utf8(readout.tolerance));
 
     const colorcode::Reading reading = CurrentReading();
     const auto check = colorcode::CheckText(reading);
-    const QString checkText = check ? ToQString(*check) : QString();
+    const QString checkText = check ? Utf8(*check) : QString();
     ui->Label12->setToolTip(checkText);
     ui->Label13->setToolTip(checkText);
     ui->Label12->setAccessibleDescription(checkText);
     const auto line = colorcode::ReadingLine(reading);
-    readingLine_ = line ? ToQString(*line) : QString();
+    readingLine_ = line ? Utf8(*line) : QString();
     copyAction_->setEnabled(!readingLine_.isEmpty());
 }
 
@@ -325,10 +322,30 @@ void TForm1::CopyReading() {
     if (!readingLine_.isEmpty()) QGuiApplication::clipboard()->setText(readingLine_);
 }
 
+void TForm1::AskForValue(const QString &text) {
+    if (!valueDialog_) return;
+    if (const auto bands = valueDialog_(CurrentBandCount(), text)) ApplyBands(*bands);
+}
+
+void TForm1::ApplyBands(const colorcode::Reading &bands) {
+    if (bands.count != CurrentBandCount())
+        (bands.count == BandCount::Five ? ui->RadioGroup1Item1 : ui->RadioGroup1Item0)->click();
+    const std::size_t count = colorcode::BandRoles(CurrentBandCount()).size();
+    for (std::size_t band = 0; band < count; ++band) {
+        if (!bands.bands[band]) continue;
+        const auto index = colorcode::IndexOf(TableOf(static_cast<int>(band)), *bands.bands[band]);
+        if (!index) continue;  // the core gives only colours the list offers
+        QComboBox *list = lists_[band];
+        list->setCurrentIndex(*index);
+        emit list->activated(*index);
+    }
+}
+
 void TForm1::ShowContextMenu(const QPoint &globalPos) {
     if (!contextMenu_) {
         contextMenu_ = new QMenu(this);
         contextMenu_->addAction(copyAction_);
+        contextMenu_->addAction(valueAction_);
     }
     contextMenu_->popup(globalPos);
 }

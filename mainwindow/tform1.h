@@ -22,6 +22,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -57,6 +58,18 @@ public:
     // The window that "About" shows modally; none until set.
     void SetAboutDialog(QDialog *dialog) { aboutDialog_ = dialog; }
 
+    // Asks the user for a value, starting from a text, for a window that
+    // shows the given band count; gives the bands to set, or none.
+    using ValueDialog =
+        std::function<std::optional<colorcode::Reading>(colorcode::BandCount, const QString &)>;
+    // What "Цвета по номиналу…" (Ctrl+L) and Ctrl+V open; nothing until set.
+    void SetValueDialog(ValueDialog dialog) { valueDialog_ = std::move(dialog); }
+
+    // Sets the bands as the user would: the band count by its radio choice
+    // where it differs, then each band's list and its picker, left to right.
+    // A band without a colour is left as it is.
+    void ApplyBands(const colorcode::Reading &bands);
+
     colorcode::BandCount CurrentBandCount() const;
 
     // The widgets, for the program's tests (which include ui_tform1.h).
@@ -88,6 +101,7 @@ private:
     void NameBands();
     colorcode::Reading CurrentReading() const;
     void CopyReading();
+    void AskForValue(const QString &text);
     void ShowContextMenu(const QPoint &globalPos);
 
     // Band `band` (0..4): the table its list offers now, and its pick.
@@ -111,6 +125,8 @@ private:
     QDialog *aboutDialog_ = nullptr;
     QString readingLine_;
     QAction *copyAction_ = nullptr;
+    QAction *valueAction_ = nullptr;
+    ValueDialog valueDialog_;
     QMenu *contextMenu_ = nullptr;  // made on first use
 };
 

@@ -1,0 +1,72 @@
+#include "tform3.h"
+
+#include <QEvent>
+#include <QPushButton>
+
+#include "autosizelabel.h"
+#include "bandline.h"
+#include "designfonts.h"
+#include "swatch.h"
+#include "utf8.h"
+#include "ui_tform3.h"
+#include "valueentry.h"
+
+TForm3 *Form3 = nullptr;
+
+TForm3::TForm3(QWidget *parent) : QDialog(parent), ui(std::make_unique<Ui::TForm3>()) {
+    ui->setupUi(this);
+    AutoSizeLabel::FitAll(this);
+    // A dialog frame: title and close button, no icon, no minimize or maximize.
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                   Qt::WindowCloseButtonHint);
+    setWindowIcon(QIcon());
+    setModal(true);
+    connect(ui->Edit1, &QLineEdit::textChanged, this, &TForm3::Edit1Change);
+    connect(ui->Button1, &QPushButton::clicked, this, &TForm3::Button1Click);
+    connect(ui->Button2, &QPushButton::clicked, this, &TForm3::Button2Click);
+}
+
+TForm3::~TForm3() = default;
+
+std::optional<colorcode::Reading> TForm3::Ask(colorcode::BandCount shown, const QString &text) {
+    shown_ = shown;
+    ui->Edit1->setText(text);
+    Edit1Change();  // also where the text is the same as last time
+    ui->Edit1->setFocus();
+    if (exec() != QDialog::Accepted) return std::nullopt;
+    return bands_;
+}
+
+// Reads the entry at every change and shows what it makes, or why it makes
+// nothing; Ok only while it makes bands.
+void TForm3::Edit1Change() {
+    const QByteArray text = ui->Edit1->text().toUtf8();
+    const auto result = colorcode::BandsForValue(std::string_view(text.data(), text.size()), shown_);
+    if (const auto *refusal = std::get_if<colorcode::Refusal>(&result)) {
+        bands_.reset();
+        ui->BandLine1->ShowSentence(Utf8(refusal->reason));
+    } else {
+        bands_ = std::get<colorcode::Reading>(result);
+        QList<BandLine::Band> bands;
+        for (const auto &colour : bands_->bands)
+            if (colour)
+                bands.append({DrawingColour(colorcode::Describe(*colour).drawing),
+                              Utf8(colorcode::Describe(*colour).entry)});
+        ui->BandLine1->ShowBands(bands_->count == colorcode::BandCount::Five
+                                     ? QStringLiteral("5 полос:")
+                                     : QStringLiteral("4 полосы:"),
+                                 bands);
+    }
+    ui->Button1->setEnabled(bands_.has_value());
+}
+
+void TForm3::Button1Click() {
+    if (bands_) accept();
+}
+
+void TForm3::Button2Click() { reject(); }
+
+void TForm3::changeEvent(QEvent *event) {
+    if (event->type() == QEvent::FontChange) UseInstalledDesignFont(this);
+    QDialog::changeEvent(event);
+}

@@ -1,0 +1,45 @@
+// The value dialog, "Цвета по номиналу": a value typed as a circuit diagram
+// writes it ("4k7", "4,7 кОм ±5%"), the bands it makes shown as they are
+// typed, and on Ok handed to the main window to set. Made on first use.
+#pragma once
+
+#include <QDialog>
+
+#include <memory>
+#include <optional>
+
+#include "reading.h"
+
+namespace Ui {
+class TForm3;
+}
+
+class TForm3 : public QDialog {
+    Q_OBJECT
+
+public:
+    explicit TForm3(QWidget *parent = nullptr);
+    ~TForm3() override;
+
+    // Shows the dialog modally with `text` in its entry field, the value read
+    // for a window that shows `shown` bands; the bands to set once the user
+    // presses Ok, none where the dialog is closed otherwise.
+    std::optional<colorcode::Reading> Ask(colorcode::BandCount shown, const QString &text);
+
+    // The widgets, for the program's tests (which include ui_tform3.h).
+    const Ui::TForm3 &Controls() const { return *ui; }
+
+protected:
+    void changeEvent(QEvent *event) override;
+
+private:
+    void Edit1Change();
+    void Button1Click();
+    void Button2Click();
+
+    std::unique_ptr<Ui::TForm3> ui;
+    colorcode::BandCount shown_ = colorcode::BandCount::Four;
+    std::optional<colorcode::Reading> bands_;  // what the entry makes, if anything
+};
+
+extern TForm3 *Form3;

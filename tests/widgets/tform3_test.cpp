@@ -1,0 +1,302 @@
+// The value dialog: its window and live line, and the bands it sets in the
+// main window, opened by Ctrl+L, the context menu and Ctrl+V.
+#include <QAction>
+#include <QClipboard>
+#include <QFontDatabase>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+
+#include "bandline.h"
+#include "formfixture.h"
+#include "shapewidget.h"
+#include "tform3.h"
+#include "ui_tform3.h"
+#include "windowmodel.h"
+
+namespace {
+
+using colorcode::Colour;
+
+// Types the text key by key (QTest::keyClicks takes ASCII only).
+void Type(QWidget *widget, const QString &text) {
+    for (const QChar c : text)
+        QTest::sendKeyEvent(QTest::Click, widget, Qt::Key_unknown, QString(c), Qt::NoModifier);
+}
+
+TEST(ValueDialog, Window) {
+    TForm3 dialog;
+    EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Цвета по номиналу"));
+    EXPECT_EQ(dialog.minimumSize(), dialog.maximumSize());
+    const Qt::WindowFlags flags = dialog.windowFlags();
+    EXPECT_EQ(flags & Qt::WindowType_Mask, Qt::Dialog);
+    EXPECT_FALSE(flags & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint));
+    EXPECT_TRUE(flags & Qt::WindowCloseButtonHint);
+    EXPECT_TRUE(dialog.isModal());
+    const Ui::TForm3 &ui = dialog.Controls();
+    EXPECT_TRUE(ui.Button1->isDefault());
+    EXPECT_EQ(ui.Button1->text(), QStringLiteral("Ok"));
+    EXPECT_EQ(ui.Button2->text(), QStringLiteral("Отмена"));
+    EXPECT_FALSE(ui.Edit1->placeholderText().isEmpty());
+    // The About dialog's font.
+    EXPECT_EQ(dialog.font().family(), QFontDatabase::hasFamily(QStringLiteral("MS Sans Serif"))
+                                          ? QStringLiteral("MS Sans Serif")
+                                          : QStringLiteral("Liberation Sans"));
+    EXPECT_EQ(dialog.font().pointSize(), 8);
+    // Every control inside the window, and nothing clipped in the caption.
+    for (QWidget *w : dialog.findChildren<QWidget *>())
+        EXPECT_TRUE(dialog.rect().contains(w->geometry())) << w->objectName().toStdString();
+    EXPECT_GE(ui.Label1->width(), ui.Label1->fontMetrics().horizontalAdvance(ui.Label1->text()));
+}
+
+// The main window with the value dialog behind its menu and keys.
+class ValueDialogTest : public FormTest {
+protected:
+    ValueDialogTest() {
+        form->SetValueDialog([this](colorcode::BandCount shown, const QString &text) {
+            return dialog.Ask(shown, text);
+        });
+    }
+
+    const Ui::TForm3 &dui() const { return dialog.Controls(); }
+
+    // Opens the dialog with Ctrl+L, types `text` and presses `key` on it.
+    void TypeAndPress(const QString &text, Qt::Key key = Qt::Key_Return) {
+        watch.WhileOpen([this, text, key] {
+            Type(dui().Edit1, text);
+            line = dui().BandLine1->Text();
+            okEnabled = dui().Button1->isEnabled();
+            QTest::keyClick(QApplication::focusWidget(), key);
+            if (dialog.isVisible()) dialog.reject();  // a key that did not close it
+        });
+        QTest::keyClick(ui().ComboBox1, Qt::Key_L, Qt::ControlModifier);
+        EXPECT_EQ(watch.showings, ++showings) << "the dialog did not open";
+        EXPECT_FALSE(watch.stuck);
+        Reactivate();
+    }
+
+    // A window manager hands the activation back to the main window; the
+    // offscreen platform has none.
+    void Reactivate() {
+        QApplication::setActiveWindow(form.get());
+        EXPECT_TRUE(QTest::qWaitForWindowActive(form.get()));
+    }
+
+    // What the window shows and holds, for comparing before and after.
+    auto State() const {
+        std::vector<QString> lists;
+        for (QComboBox *list : {ui().ComboBox1, ui().ComboBox2, ui().ComboBox3, ui().ComboBox4,
+                                ui().ComboBox5})
+            lists.push_back(list->currentText() + QLatin1Char('/') + QString::number(list->count()));
+        return std::make_tuple(
+            form->CurrentBandCount(), lists,
+            std::vector<colorcode::TColor>{ui().Shape2->fillColor(), ui().Shape3->fillColor(),
+                                           ui().Shape4->fillColor(), ui().Shape5->fillColor(),
+                                           ui().Shape6->fillColor()},
+            Digit1, Digit2, Band3Code, Band4Code, Tolerance4Text, Tolerance5Text,
+            ui().Label12->text(), ui().Label13->text(), ui().Label12->toolTip(),
+            ui().Label8->text(), ui().ComboBox5->isVisible());
+    }
+
+    TForm3 dialog{nullptr};
+    ModalWatch watch{&dialog};
+    int showings = 0;
+    QString line;
+    bool okEnabled = false;
+};
+
+TEST_F(ValueDialogTest, TheLiveLineShowsTheBandsOrWhyNot) {
+    TypeAndPress(QStringLiteral("4k7"), Qt::Key_Escape);
+    EXPECT_EQ(line, QStringLiteral("4 полосы: Желтый Фиолетовый Красный"));
+    EXPECT_TRUE(okEnabled);
+    TypeAndPress(QStringLiteral("4,75 кОм ±1%"), Qt::Key_Escape);
+    EXPECT_EQ(line, QStringLiteral("5 полос: Желтый Фиолетовый Зеленый Коричневый Коричневый"));
+    TypeAndPress(QStringLiteral("4,7 мОм"), Qt::Key_Escape);
+    EXPECT_TRUE(line.startsWith(QStringLiteral("Не удаётся прочесть"))) << line.toStdString();
+    EXPECT_FALSE(okEnabled);
+    TypeAndPress(QString(), Qt::Key_Escape);
+    EXPECT_TRUE(line.startsWith(QStringLiteral("Введите номинал"))) << line.toStdString();
+    EXPECT_FALSE(okEnabled);
+}
+
+TEST_F(ValueDialogTest, EnterOnAnInvalidTextDoesNothing) {
+    const auto before = State();
+    bool stillOpen = false;
+    watch.WhileOpen([&] {
+        Type(dui().Edit1, QStringLiteral("12345"));
+        QTest::keyClick(dui().Edit1, Qt::Key_Return);
+        stillOpen = dialog.isVisible();
+        dialog.reject();
+    });
+    QTest::keyClick(ui().ComboBox1, Qt::Key_L, Qt::ControlModifier);
+    EXPECT_EQ(watch.showings, 1);
+    EXPECT_TRUE(stillOpen) << "Ok is greyed out: Enter must not take the text";
+    EXPECT_EQ(State(), before);
+}
+
+// Applying a value runs the switch and the pickers as the user's choices do:
+// the window ends as the model of a user who made those choices says.
+TEST_F(ValueDialogTest, SetsTheBandsAsTheUserWould) {
+    model::Window m;
+    auto expect = [&](const char *what) {
+        const std::array<ShapeWidget *, 5> shapes = {ui().Shape2, ui().Shape3, ui().Shape4,
+                                                     ui().Shape5, ui().Shape6};
+        const std::array<QComboBox *, 5> lists = {ui().ComboBox1, ui().ComboBox2, ui().ComboBox3,
+                                                  ui().ComboBox4, ui().ComboBox5};
+        EXPECT_EQ(form->CurrentBandCount() == colorcode::BandCount::Five, m.five) << what;
+        for (int band = 0; band < 5; ++band) {
+            const auto painted = m.painted[band];
+            EXPECT_EQ(shapes[band]->fillColor(),
+                      painted ? colorcode::Describe(*painted).drawing : colorcode::clWhite)
+                << what << " band " << band + 1;
+            EXPECT_EQ(lists[band]->currentIndex(), m.ShownIndex(band)) << what << " list " << band + 1;
+        }
+        EXPECT_EQ(std::make_tuple(Digit1, Digit2, Band3Code, Band4Code),
+                  std::make_tuple(m.digit1, m.digit2, m.band3Code, m.band4Code))
+            << what;
+        EXPECT_EQ(Tolerance4Text, m.tolerance4) << what;
+        EXPECT_EQ(Tolerance5Text, m.tolerance5) << what;
+        EXPECT_EQ(ui().Label12->text(), m.value) << what;
+        EXPECT_EQ(ui().Label13->text(), m.tolerance) << what;
+        EXPECT_EQ(ui().Label12->toolTip(), m.CheckText()) << what;
+    };
+    // The model's user: the radio choice where the count differs, then
+    // each given band's entry.
+    auto user = [&](bool five, std::vector<std::pair<int, Colour>> picks) {
+        m.Switch(five);
+        for (const auto &[band, colour] : picks) {
+            const auto entries = m.Entries(band);
+            m.Pick(band, static_cast<int>(std::find(entries.begin(), entries.end(), colour) -
+                                          entries.begin()));
+        }
+    };
+
+    TypeAndPress(QStringLiteral("4,7 кОм ±5%"));
+    user(false, {{0, Colour::Yellow}, {1, Colour::Violet}, {2, Colour::Red}, {3, Colour::Gold}});
+    expect("4,7 кОм ±5%");
+
+    TypeAndPress(QStringLiteral("4,75 кОм"));  // three digits: five bands; tolerance left alone
+    user(true, {{0, Colour::Yellow}, {1, Colour::Violet}, {2, Colour::Green}, {3, Colour::Brown}});
+    expect("4,75 кОм");
+    EXPECT_EQ(ui().ComboBox5->currentIndex(), -1);
+
+    TypeAndPress(QStringLiteral("10k 1%"));  // two digits: the five bands shown
+    user(true, {{0, Colour::Brown},
+                {1, Colour::Black},
+                {2, Colour::Black},
+                {3, Colour::Red},
+                {4, Colour::Brown}});
+    expect("10k 1%");
+    EXPECT_EQ(ui().Label12->text(), QStringLiteral("10,0 кОм"));
+
+    TypeAndPress(QStringLiteral("R10 10%"));  // 0,1 Ом fits only four bands
+    user(false, {{0, Colour::Brown}, {1, Colour::Black}, {2, Colour::Silver}, {3, Colour::Silver}});
+    expect("R10 10%");
+    EXPECT_EQ(ui().Label12->text(), QStringLiteral("0,10 Ом"));
+    EXPECT_EQ(ui().Label13->text(), QStringLiteral("±10%"));
+}
+
+struct WayOut {
+    const char *name;
+    std::function<void(TForm3 &)> close;
+};
+void PrintTo(const WayOut &w, std::ostream *os) { *os << w.name; }
+
+class CancelTest : public ValueDialogTest, public testing::WithParamInterface<WayOut> {};
+
+TEST_P(CancelTest, ChangesNothing) {
+    Pick(ui().ComboBox1, "Красный");
+    Pick(ui().ComboBox3, "Красный");
+    const auto before = State();
+    bool wasValid = false;
+    watch.WhileOpen([&] {
+        Type(dui().Edit1, QStringLiteral("4,75 кОм ±1%"));
+        wasValid = dui().Button1->isEnabled();
+        GetParam().close(dialog);
+    });
+    QTest::keyClick(ui().Button2, Qt::Key_L, Qt::ControlModifier);
+    EXPECT_EQ(watch.showings, 1);
+    EXPECT_FALSE(watch.stuck);
+    EXPECT_TRUE(wasValid);
+    EXPECT_FALSE(dialog.isVisible());
+    EXPECT_EQ(State(), before);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Ways, CancelTest,
+    testing::Values(
+        WayOut{"Cancel",
+               [](TForm3 &d) { QTest::mouseClick(d.Controls().Button2, Qt::LeftButton); }},
+        WayOut{"Esc", [](TForm3 &d) { QTest::keyClick(d.Controls().Edit1, Qt::Key_Escape); }},
+        WayOut{"CloseBox", [](TForm3 &d) { d.close(); }}),
+    [](const auto &info) { return std::string(info.param.name); });
+
+TEST_F(ValueDialogTest, TabOrderAndDefaultButton) {
+    std::vector<QWidget *> order;
+    watch.WhileOpen([&] {
+        Type(dui().Edit1, QStringLiteral("4k7"));  // so that Ok is not greyed out
+        order.push_back(QApplication::focusWidget());
+        for (int i = 0; i < 3; ++i) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            order.push_back(QApplication::focusWidget());
+        }
+        dialog.reject();
+    });
+    QTest::keyClick(ui().ComboBox1, Qt::Key_L, Qt::ControlModifier);
+    ASSERT_EQ(watch.showings, 1);
+    EXPECT_EQ(order, (std::vector<QWidget *>{dui().Edit1, dui().Button1, dui().Button2,
+                                             dui().Edit1}));
+}
+
+TEST_F(ValueDialogTest, CtrlVStartsFromTheClipboard) {
+    QGuiApplication::clipboard()->setText(QStringLiteral("  2k2 ±2%\n"));
+    QString shown;
+    watch.WhileOpen([&] {
+        shown = dui().Edit1->text();
+        QTest::keyClick(dui().Edit1, Qt::Key_Return);
+    });
+    QTest::keyClick(ui().RadioGroup1Item0, Qt::Key_V, Qt::ControlModifier);
+    ASSERT_EQ(watch.showings, 1);
+    EXPECT_EQ(shown, QStringLiteral("2k2 ±2%"));
+    EXPECT_EQ(ui().Label12->text(), QStringLiteral("2,2 кОм"));
+    EXPECT_EQ(ui().Label13->text(), QStringLiteral("±2%"));
+    Reactivate();
+
+    // An invalid text waits in the field with its reason; Ok is greyed out.
+    QGuiApplication::clipboard()->setText(QStringLiteral("абракадабра"));
+    const auto before = State();
+    watch.WhileOpen([&] {
+        shown = dui().Edit1->text();
+        line = dui().BandLine1->Text();
+        okEnabled = dui().Button1->isEnabled();
+        dialog.reject();
+    });
+    QTest::keyClick(ui().ComboBox2, Qt::Key_V, Qt::ControlModifier);
+    ASSERT_EQ(watch.showings, 2);
+    EXPECT_EQ(shown, QStringLiteral("абракадабра"));
+    EXPECT_TRUE(line.startsWith(QStringLiteral("Не удаётся прочесть"))) << line.toStdString();
+    EXPECT_FALSE(okEnabled);
+    EXPECT_EQ(State(), before);
+}
+
+TEST_F(ValueDialogTest, TheContextMenuOpensIt) {
+    QTest::mouseClick(form->windowHandle(), Qt::RightButton, {}, QPoint(60, 260));
+    auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+    ASSERT_NE(menu, nullptr);
+    QAction *value = nullptr;
+    for (QAction *action : menu->actions())
+        if (action->text() == QStringLiteral("Цвета по номиналу…")) value = action;
+    ASSERT_NE(value, nullptr);
+    EXPECT_TRUE(value->isEnabled());
+    EXPECT_EQ(value->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_L));
+    EXPECT_TRUE(value->isShortcutVisibleInContextMenu());
+    watch.WhileOpen([&] {
+        Type(dui().Edit1, QStringLiteral("47R"));
+        QTest::mouseClick(dui().Button1, Qt::LeftButton);
+    });
+    QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(value).center());
+    EXPECT_EQ(watch.showings, 1);
+    EXPECT_EQ(ui().Label12->text(), QStringLiteral("47 Ом"));
+}
+
+}  // namespace
