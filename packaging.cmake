@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 Velmorin
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The Debian package: `cpack -G DEB` in the build folder makes
 # ohmtrail_<version>_<arch>.deb from the install rules.
 set(CPACK_GENERATOR DEB)

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Velmorin
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Start-up: the application object, its title, the main window first (so that
 // closing it ends the event loop), the hidden About dialog, the event loop;
 // the value dialog is made on first use.

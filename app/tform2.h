@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Velmorin
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The About dialog: the program's name, the author, a picture, the contact
 // address and the date of the last update. Created once, hidden, at start-up
 // and shown modally by the main window's "About" button.

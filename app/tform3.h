@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Velmorin
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The value dialog, "Цвета по номиналу": a value typed as a circuit diagram
 // writes it ("4k7", "4,7 кОм ±5%"), the bands it makes shown as they are
 // typed, and on Ok handed to the main window to set. Made on first use.

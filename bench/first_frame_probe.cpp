@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Velmorin
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Preloaded into a Qt program under X11: the first time the program puts a
 // frame's pixels on a window, writes the CLOCK_MONOTONIC time in
 // nanoseconds, as a line, to the file descriptor named by

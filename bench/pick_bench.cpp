@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Velmorin
+// SPDX-License-Identifier: GPL-3.0-or-later
 // One pick, as the user makes it on a closed list (Down or Up), through the
 // list's change handler and the readout, to the repainted window: the
 // figure is the time per pick. Runs on Qt's offscreen platform.

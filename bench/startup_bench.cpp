@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Velmorin
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Start-up benchmark: time from process start to the first frame on screen,
 // and peak resident memory by then, for each program given, run alternately.
 //   startup_bench PROBE RUNS PROGRAM...

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Velmorin
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The colour code of resistor bands: which colours each drop-down list offers,
 // in which order, how each is painted and what it stands for. Toolkit-free.
 #pragma once

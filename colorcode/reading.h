@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Velmorin
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The reading check: what a resistor's picked bands are worth exactly, the
 // range their tolerance allows, whether the value is a standard one, and how
 // the same bands read from the other end. Toolkit-free.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Velmorin
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The readout texts of the main window: the nominal value ("4,7 кОм") and the
 // tolerance ("±5%"), composed from the stored band values. Toolkit-free.
 #pragma once

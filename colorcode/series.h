@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Velmorin
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The preferred-number series of resistance values (IEC 60063): E6, E12, E24
 // with two significant digits, E48, E96, E192 with three. Toolkit-free.
 #pragma once

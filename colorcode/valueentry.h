@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Velmorin
+// SPDX-License-Identifier: GPL-3.0-or-later
 // From a typed value to the colours that mark it: "4,7 кОм", "4k7", "470 Ом ±5%"
 // read, and turned into bands. Toolkit-free.
 #pragma once

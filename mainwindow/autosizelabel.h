@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Velmorin
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A caption that sizes itself to its text and paints its whole rectangle in
 // the window's background, so a later label hides an earlier one beneath it.
 #pragma once

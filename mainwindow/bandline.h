@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Velmorin
+// SPDX-License-Identifier: GPL-3.0-or-later
 // One line of text that shows either a resistor's bands, each as a swatch of
 // its colour and its name ("4 полосы: ■ Желтый ■ Фиолетовый ■ Красный"), or a
 // sentence saying why there are none.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Velmorin
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The layouts name the design fonts "MS Sans Serif" and "Arial". Where one is
 // missing, as on most free desktops, the widget's font names its stand-in,
 // Liberation Sans, outright: metric-compatible with Arial, and at 8 points

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Velmorin
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A plain rectangle: a 1-pixel black outline inside its bounds around a solid
 // fill. Stands for the bands, body, leads and leader lines of the drawing.
 #pragma once

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Velmorin
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A small square of a band's drawing colour, outlined like the bands, for
 // matching the physical band by eye: beside each list entry and in the value
 // dialog's line of bands.

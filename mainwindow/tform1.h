@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Velmorin
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window. On the left, the band-count choice and a drawing of the
 // resistor (Shape1..Shape13 with captions Label1..Label5); on the right, one
 // colour list per band (ComboBox1..ComboBox5, captions Label6..Label11) and

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Velmorin
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The core's texts (UTF-8 std::string_view) as Qt's.
 #pragma once
 

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Velmorin
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Renders the committed PNGs from their SVG sources. Needs librsvg2-bin
 # (rsvg-convert) and imagemagick; the build itself uses only the PNGs.
 set -euo pipefail

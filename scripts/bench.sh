@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Velmorin
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the benchmarks and prints their figures: start-up (time to the first
 # frame and peak memory, Ohmtrail against a bare Qt window, run alternately)
 # and the latency of one pick.   bench.sh [RUNS]   (default 21 starts each)

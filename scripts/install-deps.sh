@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Velmorin
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the Debian 12 packages that building (and, with --test, testing;
 # with --bench, benchmarking) Ohmtrail needs, where they are missing. Runs
 # apt through sudo when not root.
@@ -18,6 +20,7 @@ if [ "${1:-}" = "--test" ]; then
     dbus-daemon at-spi2-core python3-pyatspi  # a screen reader's view, over AT-SPI
     desktop-file-utils appstream       # validating the menu entry and the metainfo
     dpkg-dev file lintian              # CPack's Debian package, its dependencies, its check
+    reuse                              # every file's licence, checked
   )
 fi
 if [ "${1:-}" = "--bench" ]; then

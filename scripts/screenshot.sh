@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Velmorin
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Starts the built program in a private X server with a small window manager
 # and saves a screenshot of the whole screen, for looking at what is drawn.
 #   scripts/screenshot.sh [BUILD_DIR] [OUTPUT.png] [-- xdotool commands...]

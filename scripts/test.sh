@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Velmorin
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs what is missing, builds Ohmtrail and runs the whole test suite,
 # twice: a plain build, then one under AddressSanitizer and
 # UndefinedBehaviorSanitizer. Exits non-zero on any failure.

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Velmorin
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the built .deb with apt in a fresh, minimal Debian 12 root (made
 # with debootstrap on first use), as on a machine with no build tools, and
 # checks that the program, its libraries and its menu entry are there and

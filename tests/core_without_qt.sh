@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Velmorin
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Configures, builds and tests the project with the GUI off, in a build tree
 # of its own: the colour-code core and its tests must need no Qt at all.
 #   core_without_qt.sh SOURCE_DIR BUILD_DIR

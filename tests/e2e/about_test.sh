@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Velmorin
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The real binary under Xvfb and openbox: the About dialog as a user meets
 # it.   about_test.sh OHMTRAIL_BINARY
 #

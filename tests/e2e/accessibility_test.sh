@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Velmorin
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The real binary as a screen reader meets it: over AT-SPI, on a private
 # session bus, after real picks and a real band-count switch.
 #   accessibility_test.sh OHMTRAIL_BINARY

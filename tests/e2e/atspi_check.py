@@ -1,4 +1,6 @@
 #!/usr/bin/python3
+# SPDX-FileCopyrightText: 2026 Velmorin
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Reads the running program's main window the way a screen reader does,
 over AT-SPI, and checks what it hears.
 

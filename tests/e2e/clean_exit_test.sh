@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Velmorin
+# SPDX-License-Identifier: GPL-3.0-or-later
 # A whole session of the real binary, start-up, picks in both band counts,
 # About, then each way out; the exit status must be the program's own (in
 # the sanitizer build a leak or any other report turns it into 86).

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Velmorin
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The real binary under Xvfb: a four-band and a five-band resistor picked with
 # the mouse, the bands read back off the screen and the readout's exact texts
 # over AT-SPI.   decoder_test.sh OHMTRAIL_BINARY

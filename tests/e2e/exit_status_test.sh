@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Velmorin
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The real binary under a real X server and window manager: the ways out and
 # their exit statuses.   exit_status_test.sh OHMTRAIL_BINARY
 set -euo pipefail

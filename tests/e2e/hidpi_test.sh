@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Velmorin
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The real binary at two device pixels per pixel (QT_SCALE_FACTOR=2): the
 # window scales as a whole, outlines stay sharp, and leader lines stay
 # joined to the drawing.   hidpi_test.sh OHMTRAIL_BINARY

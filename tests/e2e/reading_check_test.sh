@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Velmorin
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The real binary under Xvfb and openbox: the reading check's tooltip, Ctrl+C
 # and the context menu, by mouse and by the Menu key, read back off the
 # clipboard while the program runs.   reading_check_test.sh OHMTRAIL_BINARY

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Velmorin
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The real binary under Xvfb and openbox: "Цвета по номиналу…" opened from the
 # context menu with the mouse and with its shortcut, a value typed, and the
 # bands it set read off the screen.   value_dialog_test.sh OHMTRAIL_BINARY

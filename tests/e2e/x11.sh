@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 Velmorin
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Shared by the end-to-end tests: a private Xvfb with openbox, the real
 # binary started in it, and a few ways of looking at the screen.
 # Source it; everything started here is ended on exit.

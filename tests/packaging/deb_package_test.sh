@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Velmorin
+# SPDX-License-Identifier: GPL-3.0-or-later
 # CPack builds the Debian package; its name, fields, dependencies and files
 # are checked with dpkg-deb, and the program unpacked from it starts and
 # closes in a real X server.
@@ -43,11 +45,25 @@ echo "ok: the package's files"
 lintian --fail-on error,warning "$deb" 2> >(grep -v 'root privileges' >&2) ||
     fail "lintian: $(lintian "$deb" 2>/dev/null)"
 echo "ok: lintian"
+# Built as Debian builds: no hardening tag, nothing left that a package strips.
+tags=$(lintian -I "$deb" 2>/dev/null | grep -E 'hardening-|binary-has-unneeded-section' || true)
+[ -z "$tags" ] || fail "lintian -I: $tags"
+echo "ok: lintian -I has no hardening or unneeded-section tag"
 
 root=$out/root
 dpkg-deb -x "$deb" "$root"
-readelf -S "$root/usr/bin/ohmtrail" | grep -q '\.debug_info' && fail "the program is not stripped"
-echo "ok: stripped"
+binary=$root/usr/bin/ohmtrail
+# (Each read whole before grep -q looks at it: an early exit of grep would
+# break readelf's pipe.)
+header=$(readelf -h "$binary") segments=$(readelf -l "$binary") dynamic=$(readelf -d "$binary")
+symbols=$(readelf --dyn-syms -W "$binary") sections=$(readelf -S "$binary")
+grep -q 'Type: *DYN' <<<"$header" || fail "not a position-independent executable"
+grep -q GNU_RELRO <<<"$segments" || fail "no RELRO"
+grep -q BIND_NOW <<<"$dynamic" || fail "no BIND_NOW: RELRO is partial"
+grep -q __stack_chk_fail <<<"$symbols" || fail "no stack protector"
+grep -q '\.debug_info' <<<"$sections" && fail "the program is not stripped"
+grep -q '\.comment' <<<"$sections" && fail "the compiler's .comment is still there"
+echo "ok: stripped; PIE, full RELRO, stack protector, no .comment"
 
 # The packaged program itself: it starts, shows its window and closes with 0.
 source "$here/../e2e/x11.sh"

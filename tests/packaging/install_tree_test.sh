@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Velmorin
+# SPDX-License-Identifier: GPL-3.0-or-later
 # `cmake --install` into a staging folder gives a desktop application's tree,
 # and the freedesktop validators accept its menu entry and metainfo.
 #   install_tree_test.sh BUILD_DIR APP_ID

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Velmorin
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Built into every program of the sanitizer build: the sanitizers' settings,
 // so that they hold however a test or a developer starts the program. Any
 // report ends the process with status 86, which no test or program exit

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Velmorin
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Design fonts that are not installed are shown in their stand-in, with
 // everything else about them kept.
 #include <QFontDatabase>

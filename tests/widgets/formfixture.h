@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Velmorin
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A fresh main window with a fresh band state, shown and active, and the
 // user's ways of acting on it.
 #pragma once

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Velmorin
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Thousands of random user actions on the real main window, each followed by
 // a comparison with the reference model. A mismatch reports the seed and the
 // shortest action list found that still shows it.

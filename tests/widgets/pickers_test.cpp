@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Velmorin
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Picking colours through the real lists: the band painted, the value
 // stored, the readout written.
 #include "formfixture.h"

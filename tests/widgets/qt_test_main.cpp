@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Velmorin
+// SPDX-License-Identifier: GPL-3.0-or-later
 // GoogleTest main for the widget tests: one QApplication on the offscreen
 // platform (unless the environment names another), without a session bus.
 #include <QApplication>

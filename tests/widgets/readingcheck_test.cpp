@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Velmorin
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The reading check beside the readout: its tooltip and accessible
 // description after real picks and switches, copying the reading with Ctrl+C
 // or the context menu, and that menu by mouse and by key.

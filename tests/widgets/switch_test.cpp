@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Velmorin
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The band-count switch: the presentation it moves between, the in-place
 // edits of the third and fourth lists, and the colours it keeps.
 #include <QButtonGroup>

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Velmorin
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window as created: every control's place, caption and visibility
 // in the four-band presentation, the stacking, the frame, the keyboard.
 #include <QButtonGroup>

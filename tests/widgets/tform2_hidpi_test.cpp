@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Velmorin
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The About dialog on a screen of two device pixels per pixel (this test runs
 // with QT_SCALE_FACTOR=2): the picture is its twice-sized rendering, not the
 // small one stretched.

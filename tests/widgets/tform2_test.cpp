@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Velmorin
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The About dialog: its content, and how it is opened and closed from the
 // main window.
 #include <QFontDatabase>

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Velmorin
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The value dialog: its window and live line, and the bands it sets in the
 // main window, opened by Ctrl+L, the context menu and Ctrl+V.
 #include <QAction>

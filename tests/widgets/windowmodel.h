@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Velmorin
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A reference model of the main window, written from what the user should
 // see rather than from the window's code: which list offers which colours,
 // what a pick stores and paints, what the band-count switch shows and keeps.
