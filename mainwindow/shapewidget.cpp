@@ -22,8 +22,24 @@ QColor ShapeWidget::ToQColor(colorcode::TColor color) { return DrawingColour(col
 void ShapeWidget::paintEvent(QPaintEvent *) {
     // Filled rectangles rather than a stroked outline, so that a 1-pixel-wide
     // shape is exactly one black column and no antialiasing creeps in.
+    //
+    // Drawn on the device's pixel grid. At a fractional scale (1,5) a design
+    // column covers one device column here and two there, so an outline one
+    // design pixel wide would come out uneven. Instead each outline takes the
+    // first device columns (rows) of its design column (row), as many as the
+    // scale's whole part: every line of the drawing is then equally wide,
+    // and where two shapes share a column (a lead and the body) their
+    // outlines fall on the same device pixels.
     QPainter painter(this);
-    painter.fillRect(rect(), Qt::black);
-    const QRect inside = rect().adjusted(1, 1, -1, -1);
+    const QTransform toDevice = painter.deviceTransform();
+    const auto deviceX = [&](int x) { return qRound(toDevice.map(QPointF(x, 0)).x()); };
+    const auto deviceY = [&](int y) { return qRound(toDevice.map(QPointF(0, y)).y()); };
+    const int line = std::max(1, static_cast<int>(devicePixelRatioF()));
+    const int left = deviceX(0), top = deviceY(0);
+    const int right = deviceX(width() - 1) + line, bottom = deviceY(height() - 1) + line;
+    painter.setWorldTransform(toDevice.inverted());
+    painter.fillRect(QRect(QPoint(left, top), QPoint(right - 1, bottom - 1)), Qt::black);
+    const QRect inside(QPoint(left + line, top + line),
+                       QPoint(deviceX(width() - 1) - 1, deviceY(height() - 1) - 1));
     if (inside.isValid()) painter.fillRect(inside, ToQColor(fill_));
 }

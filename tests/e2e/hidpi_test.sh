@@ -41,3 +41,37 @@ grey=$(colours "$APP_WINDOW" 184 440 1 1)  # the window's background
 [ "$(colours "$APP_WINDOW" 184 440 6 1)" = "$grey$grey#000000 #000000 $grey$grey" ] ||
     fail "leader line 1 is not two device pixels wide: $(colours "$APP_WINDOW" 184 440 6 1)"
 echo "ok: leader line 1 joined, two device pixels wide"
+
+# At fractional scales every line of the drawing is equally wide: the
+# scale's whole part in device pixels (one at 1.25, 1.5 and 1.75), across all
+# outlines and leader lines and along each, and the lead meets the body on
+# the same column. The window keeps its proportions.
+kill "$APP_PID" 2>/dev/null || true
+wait "$APP_PID" 2>/dev/null || true
+for scale in 1.25 1.5 1.75; do
+    export QT_SCALE_FACTOR=$scale
+    start_app "$1"
+    device() { awk -v s="$scale" -v x="$1" 'BEGIN { print int(s * x + 0.5) }'; }
+    size=$(window_size "$APP_WINDOW")
+    [ "$size" = "$(device 536)x$(device 301)" ] || fail "at $scale the window is $size"
+    # Black runs along design rows 160 and 200 (through the body and the
+    # bands) and 230 (through two leader lines): all one device pixel wide.
+    for row in 160 200 230; do
+        runs=$(pixels_client "$APP_WINDOW" "$(device 70)" "$(device $row)" "$(device 190)" 1 |
+            awk '$3 == "#000000" { if ($1 == last + 1) n++; else { if (n) print n; n = 1 } last = $1 }
+                 END { if (n) print n }' | sort -u | tr '\n' ' ')
+        [ "$runs" = "1 " ] || fail "at $scale, black runs along design row $row are $runs wide"
+    done
+    # Band 1's leader line (design column 93) runs unbroken from the body's
+    # bottom outline (design row 204) to its end (row 248), one pixel wide.
+    x=$(device 93)
+    broken=$(pixels_client "$APP_WINDOW" "$x" "$(device 204)" 1 $(($(device 248) + 1 - $(device 204))) |
+        awk '$3 != "#000000"')
+    [ -z "$broken" ] || fail "at $scale, leader line 1 is broken at: $(head -2 <<<"$broken")"
+    # The left lead's last column is the body's first: one black column there.
+    joint=$(pixels_client "$APP_WINDOW" $(($(device 80) - 1)) "$(device 178)" 3 1 | awk '{ print $3 }' | tr '\n' ' ')
+    [ "$joint" = "#ffffff #000000 #ffffff " ] || fail "at $scale, the lead's joint reads $joint"
+    echo "ok: scale $scale, $size, every line one device pixel wide, joints on one column"
+    kill "$APP_PID" 2>/dev/null || true
+    wait "$APP_PID" 2>/dev/null || true
+done
