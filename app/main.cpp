@@ -13,7 +13,14 @@
 #include "tform3.h"
 
 int main(int argc, char *argv[]) {
-    QApplication application(argc, argv);
+    // The program takes no arguments, and none of Qt's either (-reverse,
+    // -stylesheet, -platform, -display…): Qt is given the program's name
+    // alone. Its environment variables (QT_QPA_PLATFORM, QT_SCALE_FACTOR…)
+    // still apply.
+    static char fallbackName[] = "ohmtrail";
+    int qtArgc = 1;
+    char *qtArgv[] = {argc > 0 && argv[0] ? argv[0] : fallbackName, nullptr};
+    QApplication application(qtArgc, qtArgv);
     // The name the desktop and Qt's own message boxes show for the program.
     // (An application display name would also be appended to every window
     // caption, which must stay as the layouts word it.)

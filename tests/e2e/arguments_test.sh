@@ -1,0 +1,71 @@
+#!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Velmorin
+# SPDX-License-Identifier: GPL-3.0-or-later
+# The real binary under Xvfb and openbox takes no arguments, Qt's own
+# included: with each of them it shows the same window, pixel for pixel, and
+# ends with the same exit statuses. Qt's environment variables still work.
+#   arguments_test.sh OHMTRAIL_BINARY
+set -euo pipefail
+source "$(dirname "$0")/x11.sh"
+binary=$1
+start_display
+
+stylesheet=$(mktemp)
+trap 'rm -f "$stylesheet"; _cleanup' EXIT
+echo 'QWidget { background: red; color: yellow; }' >"$stylesheet"
+
+# The window's pixels as a checksum, and as it looks once settled.
+window_sum() { /usr/bin/import -window "$1" -depth 8 rgb:- | md5sum | cut -d' ' -f1; }
+window_face() {
+    local before after
+    for _ in $(seq 40); do
+        before=$(window_sum "$APP_WINDOW")
+        sleep 0.1
+        after=$(window_sum "$APP_WINDOW")
+        [ "$before" = "$after" ] && { echo "$after"; return 0; }
+    done
+    fail "the window never settled"
+}
+
+move_pointer 0 0
+start_app "$binary"
+face=$(window_face)
+close_box "$APP_WINDOW"
+wait_exit "$APP_PID"
+[ "$EXIT_STATUS" = 0 ] || fail "without arguments, closing gave $EXIT_STATUS"
+
+# Each set of arguments, one a line.
+while IFS= read -r line; do
+    read -r -a args <<<"${line//@STYLESHEET@/$stylesheet}"
+    move_pointer 0 0   # off the window: no button under it drawn hovered
+    "$binary" "${args[@]}" >>"$APP_LOG" 2>&1 &
+    APP_PID=$!
+    _pids+=("$APP_PID")
+    APP_WINDOW=$(timeout 20 xdotool search --sync --onlyvisible --pid "$APP_PID" | head -1) ||
+        fail "$line: no window appeared"
+    [ "$(xdotool getwindowname "$APP_WINDOW")" = "$MAIN_TITLE" ] ||
+        fail "$line: the window is titled \"$(xdotool getwindowname "$APP_WINDOW")\""
+    wait_for_focus "$APP_WINDOW"
+    [ "$(window_face)" = "$face" ] || fail "$line: the window looks different"
+    click_client "$APP_WINDOW" 489 264   # "Exit"
+    wait_exit "$APP_PID"
+    [ "$EXIT_STATUS" = 1 ] || fail "$line: Exit gave $EXIT_STATUS"
+    echo "ok: $line: same title, same window, Exit -> 1"
+done <<'ARGS'
+-reverse
+-qwindowtitle Другое
+-stylesheet @STYLESHEET@
+-style windows
+-platform bogus
+-display :12345
+-geometry 100x100+0+0
+--help
+-session nosuch -name other -title other
+a file that does not exist
+ARGS
+
+# The platform can still be chosen, through Qt's environment.
+status=0
+QT_QPA_PLATFORM=offscreen timeout 3 "$binary" >>"$APP_LOG" 2>&1 || status=$?
+[ "$status" = 124 ] || fail "QT_QPA_PLATFORM=offscreen: the program ended with $status"
+echo "ok: QT_QPA_PLATFORM still chooses the platform"
