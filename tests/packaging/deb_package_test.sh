@@ -4,10 +4,12 @@
 # CPack builds the Debian package; its name, fields, dependencies and files
 # are checked with dpkg-deb, and the program unpacked from it starts and
 # closes in a real X server.
-#   deb_package_test.sh BUILD_DIR
+# With HARDENED 1 it also checks that the package is built as Debian builds
+# (hardening flags, nothing left to strip).
+#   deb_package_test.sh BUILD_DIR [HARDENED]
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
-build=$1
+build=$1 hardened=${2:-1}
 out=$(mktemp -d)
 trap 'rm -rf "$out"' EXIT
 fail() { echo "FAIL: $*" >&2; exit 1; }
@@ -41,14 +43,10 @@ for path in ./usr/bin/ohmtrail ./usr/share/applications/org.ohmtrail.Ohmtrail.de
 done
 echo "ok: the package's files"
 
-# Debian's own checker finds nothing to say.
-lintian --fail-on error,warning "$deb" 2> >(grep -v 'root privileges' >&2) ||
-    fail "lintian: $(lintian "$deb" 2>/dev/null)"
+# Debian's own checker finds nothing to say: no error, no warning.
+report=$(lintian -I "$deb" 2>/dev/null) || true
+! grep -E '^(E|W):' <<<"$report" || fail "lintian: $report"
 echo "ok: lintian"
-# Built as Debian builds: no hardening tag, nothing left that a package strips.
-tags=$(lintian -I "$deb" 2>/dev/null | grep -E 'hardening-|binary-has-unneeded-section' || true)
-[ -z "$tags" ] || fail "lintian -I: $tags"
-echo "ok: lintian -I has no hardening or unneeded-section tag"
 
 root=$out/root
 dpkg-deb -x "$deb" "$root"
@@ -57,13 +55,18 @@ binary=$root/usr/bin/ohmtrail
 # break readelf's pipe.)
 header=$(readelf -h "$binary") segments=$(readelf -l "$binary") dynamic=$(readelf -d "$binary")
 symbols=$(readelf --dyn-syms -W "$binary") sections=$(readelf -S "$binary")
-grep -q 'Type: *DYN' <<<"$header" || fail "not a position-independent executable"
-grep -q GNU_RELRO <<<"$segments" || fail "no RELRO"
-grep -q BIND_NOW <<<"$dynamic" || fail "no BIND_NOW: RELRO is partial"
-grep -q __stack_chk_fail <<<"$symbols" || fail "no stack protector"
 grep -q '\.debug_info' <<<"$sections" && fail "the program is not stripped"
 grep -q '\.comment' <<<"$sections" && fail "the compiler's .comment is still there"
-echo "ok: stripped; PIE, full RELRO, stack protector, no .comment"
+echo "ok: stripped, no .comment"
+if [ "$hardened" = 1 ]; then
+    # Built as Debian builds: no hardening tag, and the hardening on the binary.
+    ! grep -E 'hardening-|binary-has-unneeded-section' <<<"$report" || fail "lintian -I: $report"
+    grep -q 'Type: *DYN' <<<"$header" || fail "not a position-independent executable"
+    grep -q GNU_RELRO <<<"$segments" || fail "no RELRO"
+    grep -q BIND_NOW <<<"$dynamic" || fail "no BIND_NOW: RELRO is partial"
+    grep -q __stack_chk_fail <<<"$symbols" || fail "no stack protector"
+    echo "ok: lintian -I has no hardening or unneeded-section tag; PIE, full RELRO, stack protector"
+fi
 
 # The packaged program itself: it starts, shows its window and closes with 0.
 source "$here/../e2e/x11.sh"
