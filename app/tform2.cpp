@@ -4,10 +4,10 @@
 
 #include <QIcon>
 #include <QKeyEvent>
-#include <QScreen>
 
 #include "autosizelabel.h"
 #include "designfonts.h"
+#include "desktopplacement.h"
 #include "ohmtrail_config.h"
 #include "ui_tform2.h"
 
@@ -28,20 +28,22 @@ TForm2::TForm2(QWidget *parent) : QDialog(parent), ui(std::make_unique<Ui::TForm
     const QString picture = QStringLiteral(":/about.png");
     ui->Image1->setPixmap(QIcon(picture).pixmap(ui->Image1->size(), devicePixelRatioF()));
     connect(ui->Button1, &QPushButton::clicked, this, &TForm2::Button1Click);
-
-    // Centred on the desktop once. Having been placed, the dialog keeps its
-    // place from one showing to the next (QDialog re-centres on its parent
-    // only a window that has never been moved).
-    if (const QScreen *desktop = screen()) {
-        QRect placed = rect();
-        placed.moveCenter(desktop->availableGeometry().center());
-        move(placed.topLeft());
-    }
 }
 
 TForm2::~TForm2() = default;
 
 void TForm2::Button1Click() { close(); }
+
+void TForm2::showEvent(QShowEvent *event) {
+    // Centred on the desktop the first time. Having been placed, the dialog
+    // keeps its place from one showing to the next (QDialog re-centres on
+    // its parent only a window that has never been moved).
+    if (!placed_) {
+        CentreOnDesktop(this);
+        placed_ = true;
+    }
+    QDialog::showEvent(event);
+}
 
 void TForm2::keyPressEvent(QKeyEvent *event) {
     // No cancel button: Esc must not close the dialog, as QDialog would.

@@ -26,11 +26,13 @@ public:
 protected:
     void keyPressEvent(QKeyEvent *event) override;
     void changeEvent(QEvent *event) override;
+    void showEvent(QShowEvent *event) override;
 
 private:
     void Button1Click();
 
     std::unique_ptr<Ui::TForm2> ui;
+    bool placed_ = false;  // centred on its first showing
 };
 
 extern TForm2 *Form2;

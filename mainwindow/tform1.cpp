@@ -16,6 +16,7 @@
 
 #include "autosizelabel.h"
 #include "designfonts.h"
+#include "desktopplacement.h"
 #include "ohmtrail_config.h"
 #include "reading.h"
 #include "shapewidget.h"
@@ -367,6 +368,15 @@ void TForm1::keyPressEvent(QKeyEvent *event) {
         return;
     }
     QDialog::keyPressEvent(event);
+}
+
+void TForm1::showEvent(QShowEvent *event) {
+    // Centred on the desktop, frame and all, when first shown.
+    if (!placed_) {
+        CentreOnDesktop(this);
+        placed_ = true;
+    }
+    QDialog::showEvent(event);
 }
 
 void TForm1::changeEvent(QEvent *event) {

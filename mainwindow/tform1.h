@@ -85,6 +85,7 @@ protected:
     void keyPressEvent(QKeyEvent *event) override;
     void changeEvent(QEvent *event) override;
     void contextMenuEvent(QContextMenuEvent *event) override;
+    void showEvent(QShowEvent *event) override;
 
 private:
     enum class NoValue { Keep, ShowUnit };
@@ -130,6 +131,7 @@ private:
     QAction *valueAction_ = nullptr;
     ValueDialog valueDialog_;
     QMenu *contextMenu_ = nullptr;  // made on first use
+    bool placed_ = false;           // centred on its first showing
 };
 
 extern TForm1 *Form1;

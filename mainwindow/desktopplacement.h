@@ -1,0 +1,15 @@
+// SPDX-FileCopyrightText: 2026 Velmorin
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Where a window first appears: centred on the desktop's work area (the
+// screen less its panels) with its frame, whatever the window manager's
+// decoration, as a window placed "at the desktop's centre" must look.
+#pragma once
+
+class QWidget;
+
+// Moves the top-level `window`, not yet shown, so that its frame will be
+// centred on the work area of its screen. On X11 the window manager is asked
+// beforehand how large a frame it will give the window
+// (_NET_REQUEST_FRAME_EXTENTS); where it can't say, the window itself is
+// centred.
+void CentreOnDesktop(QWidget *window);

@@ -1,0 +1,43 @@
+#!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Velmorin
+# SPDX-License-Identifier: GPL-3.0-or-later
+# The real binary under Xvfb and openbox, at two screen sizes: the main window
+# and the About dialog first appear with their frames (read from the window
+# manager) centred on the work area, within a pixel or two.
+#   placement_test.sh OHMTRAIL_BINARY
+set -euo pipefail
+source "$(dirname "$0")/x11.sh"
+
+# frame WINDOW: "X Y W H" of the window with its frame, as the window
+# manager has it (_NET_FRAME_EXTENTS: left, right, top, bottom).
+frame() {
+    local x y w h l r t b
+    read -r x y w h < <(window_geometry "$1")
+    read -r l r t b < <(xprop -id "$1" _NET_FRAME_EXTENTS | sed 's/.*= //; s/,//g')
+    [ -n "$b" ] || fail "window $1 has no frame extents"
+    echo "$((x - l)) $((y - t)) $((w + l + r)) $((h + t + b))"
+}
+
+# expect_centred WHAT WINDOW: its frame's centre within 2 px of the work area's.
+expect_centred() {
+    local fx fy fw fh ax ay aw ah
+    read -r fx fy fw fh < <(frame "$2")
+    read -r ax ay aw ah _ < <(xprop -root _NET_WORKAREA | sed 's/.*= //; s/,//g')
+    local dx=$((2 * fx + fw - 2 * ax - aw)) dy=$((2 * fy + fh - 2 * ay - ah))  # twice the offsets
+    [ "${dx#-}" -le 4 ] && [ "${dy#-}" -le 4 ] ||
+        fail "$1: frame $fw x $fh at $fx,$fy on the work area $aw x $ah at $ax,$ay is off centre by $((dx / 2)),$((dy / 2))"
+    echo "ok: $1 centred, frame $fw x $fh at $fx,$fy"
+}
+
+for screen in 1280x1024 800x600; do
+    start_display "$screen"
+    start_app "$1"
+    expect_centred "main window on $screen" "$APP_WINDOW"
+    open_about
+    expect_centred "About on $screen" "$ABOUT"
+    xdotool key Return
+    expect_closed "Enter"
+    click_client "$APP_WINDOW" 489 264   # "Exit"
+    wait_exit "$APP_PID"
+    [ "$EXIT_STATUS" = 1 ] || fail "Exit gave $EXIT_STATUS"
+done
