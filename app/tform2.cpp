@@ -23,10 +23,6 @@ TForm2::TForm2(QWidget *parent) : QDialog(parent), ui(std::make_unique<Ui::TForm
     // the main window's.
     setWindowIcon(QIcon());
     ui->Label3->SetCaption(QLatin1String(ohmtrail::kContactEmail));
-    // The layout's picture, taken through QIcon so that a HiDPI screen gets
-    // its twice-sized rendering (about@2x.png) instead of a stretched one.
-    const QString picture = QStringLiteral(":/about.png");
-    ui->Image1->setPixmap(QIcon(picture).pixmap(ui->Image1->size(), devicePixelRatioF()));
     connect(ui->Button1, &QPushButton::clicked, this, &TForm2::Button1Click);
 }
 
@@ -40,6 +36,11 @@ void TForm2::showEvent(QShowEvent *event) {
     // its parent only a window that has never been moved).
     if (!placed_) {
         CentreOnDesktop(this);
+        // The picture, read when first seen rather than at start-up, through
+        // an icon so that a HiDPI screen gets its twice-sized rendering
+        // (about@2x.png) instead of a stretched one.
+        ui->Image1->setPixmap(QIcon(QStringLiteral(":/about.png"))
+                                  .pixmap(ui->Image1->size(), devicePixelRatioF()));
         placed_ = true;
     }
     QDialog::showEvent(event);

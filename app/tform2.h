@@ -32,7 +32,7 @@ private:
     void Button1Click();
 
     std::unique_ptr<Ui::TForm2> ui;
-    bool placed_ = false;  // centred on its first showing
+    bool placed_ = false;  // centred, and its picture read, on its first showing
 };
 
 extern TForm2 *Form2;

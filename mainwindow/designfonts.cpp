@@ -14,12 +14,15 @@ struct StandIn {
 constexpr StandIn kStandIns[] = {{"MS Sans Serif", "Liberation Sans"},
                                  {"Arial", "Liberation Sans"}};
 
-// Asking the font database is not free: once a family.
+// Whether the font database lists the family. Read from the list of
+// families, which is loaded anyway: QFontDatabase::hasFamily would first run
+// the family through fontconfig's substitution rules, a tenth of the
+// start-up, only to look it up in the same list.
 bool Installed(const QString &family) {
     static QHash<QString, bool> installed;
     const auto known = installed.constFind(family);
     if (known != installed.cend()) return *known;
-    return installed[family] = QFontDatabase::hasFamily(family);
+    return installed[family] = QFontDatabase::families().contains(family, Qt::CaseInsensitive);
 }
 
 }  // namespace

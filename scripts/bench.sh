@@ -25,6 +25,25 @@ echo "== start-up: process start to the first frame on an Xvfb screen"
 DISPLAY=":$display" "$build/bench/startup_bench" "$build/bench/libfirst_frame_probe.so" "$runs" \
     "$build/app/ohmtrail" "$build/bench/bare_window" 2> >(grep -v XDG_RUNTIME_DIR >&2)
 
+echo "== start-up work: instructions to the first frame (valgrind --tool=callgrind)"
+# The probe ends each process at its first frame; callgrind counts every
+# instruction up to there. These repeat to a tenth of a percent, where the
+# times above drift by a tenth.
+instructions() {  # instructions PROGRAM: the count, callgrind's "Collected"
+    local out
+    out=$(mktemp -d)
+    DISPLAY=":$display" OHMTRAIL_PROBE_EXIT=1 QT_QPA_PLATFORM=xcb valgrind --tool=callgrind \
+        --trace-children=yes --callgrind-out-file="$out/callgrind.%p" \
+        env LD_PRELOAD="$PWD/$build/bench/libfirst_frame_probe.so" "$1" >/dev/null 2>"$out/log"
+    sed -n 's/.*Collected : \([0-9]*\).*/\1/p' "$out/log" | tail -1
+    rm -rf "$out"
+}
+ohmtrail_ir=$(instructions "$build/app/ohmtrail")
+bare_ir=$(instructions "$build/bench/bare_window")
+printf '%-16s %14s %8s\n' program instructions ratio
+printf '%-16s %14s %8.3f\n' ohmtrail "$ohmtrail_ir" "$(awk -v a="$ohmtrail_ir" -v b="$bare_ir" 'BEGIN { print a / b }')"
+printf '%-16s %14s %8.3f\n' bare_window "$bare_ir" 1
+
 echo "== pick latency: one pick on a closed list, handler, readout and repaint"
 QT_QPA_PLATFORM=offscreen "$build/bench/pick_bench" --benchmark_repetitions=5 \
     --benchmark_report_aggregates_only=true 2> >(grep -v -e XDG_RUNTIME_DIR -e 'does not support' >&2)

@@ -28,6 +28,7 @@ if [ "${1:-}" = "--bench" ]; then
   packages+=(
     libbenchmark-dev                   # Google Benchmark, for the pick latency
     xvfb xauth                         # an X server, for the start-up benchmark
+    valgrind                           # callgrind, counting the start-up's instructions
   )
 fi
 

@@ -16,6 +16,7 @@ namespace {
 TEST(AboutAtScale2, PictureHasTwoDevicePixelsPerPixel) {
     ASSERT_EQ(qApp->devicePixelRatio(), 2.0);
     TForm2 about;
+    about.show();  // the picture is read when the dialog is first shown
     const QPixmap picture = about.Controls().Image1->pixmap();
     EXPECT_EQ(picture.devicePixelRatio(), 2.0);
     EXPECT_EQ(picture.size(), QSize(174, 222));

@@ -87,6 +87,7 @@ TEST(About, Window) {
 
 TEST(About, PictureIsOurs87By111) {
     TForm2 about;
+    about.show();  // the picture is read when the dialog is first shown
     const QPixmap picture = about.Controls().Image1->pixmap();
     EXPECT_EQ(picture.size(), QSize(87, 111));
     EXPECT_FALSE(picture.hasAlphaChannel());
