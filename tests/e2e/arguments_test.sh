@@ -38,14 +38,8 @@ wait_exit "$APP_PID"
 while IFS= read -r line; do
     read -r -a args <<<"${line//@STYLESHEET@/$stylesheet}"
     move_pointer 0 0   # off the window: no button under it drawn hovered
-    "$binary" "${args[@]}" >>"$APP_LOG" 2>&1 &
-    APP_PID=$!
-    _pids+=("$APP_PID")
-    APP_WINDOW=$(timeout 20 xdotool search --sync --onlyvisible --pid "$APP_PID" | head -1) ||
-        fail "$line: no window appeared"
-    [ "$(xdotool getwindowname "$APP_WINDOW")" = "$MAIN_TITLE" ] ||
-        fail "$line: the window is titled \"$(xdotool getwindowname "$APP_WINDOW")\""
-    wait_for_focus "$APP_WINDOW"
+    echo "with: $line"
+    start_app "$binary" "${args[@]}"   # the same window, under the same title
     [ "$(window_face)" = "$face" ] || fail "$line: the window looks different"
     click_client "$APP_WINDOW" 489 264   # "Exit"
     wait_exit "$APP_PID"

@@ -10,13 +10,6 @@ start_display
 start_atspi
 start_app "$1"
 
-expect_pixel() {  # expect_pixel WHAT X Y COLOUR
-    local seen
-    seen=$(pixel_client "$APP_WINDOW" "$2" "$3")
-    [ "$seen" = "$4" ] || fail "$1 at $2,$3 shows $seen, expected $4"
-    echo "ok: $1 $seen"
-}
-
 # Before any pick: white bands, the bare unit, no tolerance.
 expect_pixel "band 1" 94 170 "#ffffff"
 [ "$(blue_extent "$APP_WINDOW" 272 168 260 36)" -gt 272 ] || fail "no value readout on screen"

@@ -9,32 +9,9 @@ source "$(dirname "$0")/x11.sh"
 start_display
 start_app "$1"
 
-expect_pixel() {  # expect_pixel WHAT X Y COLOUR
-    local seen
-    seen=$(pixel_client "$APP_WINDOW" "$2" "$3")
-    [ "$seen" = "$4" ] || fail "$1 at $2,$3 shows $seen, expected $4"
-    echo "ok: $1 $seen"
-}
-
-value_window() {
-    xdotool search --all --onlyvisible --pid "$APP_PID" --name '^Цвета по номиналу$' 2>/dev/null |
-        head -1
-}
-wait_for_value_dialog() {
-    for _ in $(seq 100); do
-        VALUE=$(value_window)
-        [ -n "$VALUE" ] && { wait_for_focus "$VALUE"; return 0; }
-        sleep 0.05
-    done
-    fail "the value dialog did not open by $1"
-}
-wait_for_value_dialog_closed() {
-    for _ in $(seq 100); do
-        [ -z "$(value_window)" ] && return 0
-        sleep 0.05
-    done
-    fail "the value dialog did not close by $1"
-}
+VALUE_TITLE='Цвета по номиналу'
+wait_for_value_dialog() { wait_for_dialog "$VALUE_TITLE" "$1"; VALUE=$DIALOG; }
+wait_for_value_dialog_closed() { wait_for_dialog_closed "$VALUE_TITLE" "$1"; }
 
 # From the context menu, by the mouse: its second entry.
 read -r ox oy < <(window_origin "$APP_WINDOW")

@@ -69,9 +69,9 @@ hear() {
 
 MAIN_TITLE='Цветовая маркировка резисторов'
 
-# start_app BINARY: starts it; sets APP_PID and APP_WINDOW.
+# start_app BINARY [ARGUMENTS...]: starts it; sets APP_PID and APP_WINDOW.
 start_app() {
-    "$1" >>"$APP_LOG" 2>&1 &
+    "$@" >>"$APP_LOG" 2>&1 &
     APP_PID=$!
     _pids+=("$APP_PID")
     APP_WINDOW=$(timeout 20 xdotool search --sync --onlyvisible --pid "$APP_PID" | head -1) ||
@@ -87,6 +87,15 @@ wait_for_focus() {
         sleep 0.05
     done
     fail "window $1 never became active"
+}
+
+# expect_pixel WHAT X Y COLOUR: the main window shows COLOUR (#rrggbb) at
+# client coordinates X, Y.
+expect_pixel() {
+    local seen
+    seen=$(pixel_client "$APP_WINDOW" "$2" "$3")
+    [ "$seen" = "$4" ] || fail "$1 at $2,$3 shows $seen, expected $4"
+    echo "ok: $1 $seen"
 }
 
 # window_geometry WINDOW: "X Y W H" of its client area on the screen.
@@ -262,27 +271,36 @@ blue_extent() {
     pixels_client "$@" | awk 'BEGIN { m = -1 } $3 == "#0000ff" && $1 > m { m = $1 } END { print m }'
 }
 
-# The About dialog of the running program: about_window prints its id,
-# open_about clicks "About" and sets ABOUT, expect_closed WHAT waits for it
+# A dialog of the running program by its title: dialog_window TITLE prints
+# its id (empty where none shows), wait_for_dialog TITLE WHAT sets DIALOG once
+# it shows and has the focus, wait_for_dialog_closed TITLE WHAT waits for it
 # to go.
-about_window() { xdotool search --all --onlyvisible --pid "$APP_PID" --name '^About$' 2>/dev/null | head -1; }
+dialog_window() {
+    xdotool search --all --onlyvisible --pid "$APP_PID" --name "^$1\$" 2>/dev/null | head -1
+}
+wait_for_dialog() {
+    DIALOG=""
+    for _ in $(seq 100); do
+        DIALOG=$(dialog_window "$1")
+        [ -n "$DIALOG" ] && { wait_for_focus "$DIALOG"; return 0; }
+        sleep 0.05
+    done
+    fail "\"$1\" did not open by $2"
+}
+wait_for_dialog_closed() {
+    for _ in $(seq 100); do
+        [ -z "$(dialog_window "$1")" ] && { echo "ok: $2 closes \"$1\""; return 0; }
+        sleep 0.05
+    done
+    fail "$2 did not close \"$1\""
+}
 
+# The About dialog: about_window prints its id, open_about clicks "About"
+# and sets ABOUT, expect_closed WHAT waits for it to go.
+about_window() { dialog_window About; }
 open_about() {
     click_client "$APP_WINDOW" 405 264   # the middle of "About"
-    ABOUT=""
-    for _ in $(seq 100); do
-        ABOUT=$(about_window)
-        [ -n "$ABOUT" ] && break
-        sleep 0.05
-    done
-    [ -n "$ABOUT" ] || fail "About did not open"
-    wait_for_focus "$ABOUT"
+    wait_for_dialog About "About"
+    ABOUT=$DIALOG
 }
-
-expect_closed() {
-    for _ in $(seq 100); do
-        [ -z "$(about_window)" ] && { echo "ok: $1 closes it"; return 0; }
-        sleep 0.05
-    done
-    fail "$1 did not close About"
-}
+expect_closed() { wait_for_dialog_closed About "$1"; }
