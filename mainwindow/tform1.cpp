@@ -117,28 +117,25 @@ TForm1::TForm1(QWidget *parent) : QDialog(parent), ui(std::make_unique<Ui::TForm
     connect(ui->Button1, &QPushButton::clicked, this, &TForm1::Button1Click);
     connect(ui->Button2, &QPushButton::clicked, this, &TForm1::Button2Click);
 
-    // Ctrl+C copies the reading wherever the focus is in the window; the
-    // context menu offers the same, greyed out while there is nothing to copy.
-    copyAction_ = new QAction(QStringLiteral("Копировать номинал"), this);
-    copyAction_->setShortcut(QKeySequence::Copy);
-    copyAction_->setShortcutContext(Qt::WindowShortcut);
-    copyAction_->setShortcutVisibleInContextMenu(true);
+    // Shortcuts of the whole window, wherever the focus is in it.
+    const auto windowAction = [this](const QString &text, const QKeySequence &keys) {
+        auto *action = new QAction(text, this);
+        action->setShortcut(keys);
+        action->setShortcutContext(Qt::WindowShortcut);
+        action->setShortcutVisibleInContextMenu(true);
+        addAction(action);
+        return action;
+    };
+    // Ctrl+C copies the reading; the context menu offers the same, greyed
+    // out while there is nothing to copy.
+    copyAction_ = windowAction(QStringLiteral("Копировать номинал"), QKeySequence::Copy);
     copyAction_->setEnabled(false);
-    addAction(copyAction_);
     connect(copyAction_, &QAction::triggered, this, &TForm1::CopyReading);
     // From a value to its colours: by the menu and Ctrl+L, or by Ctrl+V with
     // the clipboard's text to start from.
-    valueAction_ = new QAction(QStringLiteral("Цвета по номиналу…"), this);
-    valueAction_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_L));
-    valueAction_->setShortcutContext(Qt::WindowShortcut);
-    valueAction_->setShortcutVisibleInContextMenu(true);
-    addAction(valueAction_);
+    valueAction_ = windowAction(QStringLiteral("Цвета по номиналу…"), Qt::CTRL | Qt::Key_L);
     connect(valueAction_, &QAction::triggered, this, [this] { AskForValue(QString()); });
-    auto *pasteAction = new QAction(this);
-    pasteAction->setShortcut(QKeySequence::Paste);
-    pasteAction->setShortcutContext(Qt::WindowShortcut);
-    addAction(pasteAction);
-    connect(pasteAction, &QAction::triggered, this,
+    connect(windowAction(QString(), QKeySequence::Paste), &QAction::triggered, this,
             [this] { AskForValue(QGuiApplication::clipboard()->text().trimmed()); });
 
     FormCreate();
