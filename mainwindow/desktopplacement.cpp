@@ -70,7 +70,8 @@ std::optional<QMargins> EstimatedFrame(QWidget *window) {
                    reinterpret_cast<const char *>(&message));
     xcb_flush(x);
     // A manager that lists the request answers within a round trip or two;
-    // one that does not, within a fifth of a second, is not waited for.
+    // one that does not within half a second (a loaded machine) is not
+    // waited for any longer.
     QElapsedTimer waited;
     waited.start();
     do {
@@ -78,7 +79,7 @@ std::optional<QMargins> EstimatedFrame(QWidget *window) {
         if (frame.size() == 4)  // left, right, top, bottom
             return QMargins(int(frame[0]), int(frame[2]), int(frame[1]), int(frame[3]));
         QThread::usleep(500);
-    } while (waited.elapsed() < 200);
+    } while (waited.elapsed() < 500);
     return std::nullopt;
 }
 #else
