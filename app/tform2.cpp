@@ -16,12 +16,7 @@ TForm2 *Form2 = nullptr;
 TForm2::TForm2(QWidget *parent) : QDialog(parent), ui(std::make_unique<Ui::TForm2>()) {
     ui->setupUi(this);
     AutoSizeLabel::FitAll(this);
-    // A dialog frame: title and close button, no icon, no minimize or maximize.
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                   Qt::WindowCloseButtonHint);
-    // An icon of its own, and an empty one: a window without one would show
-    // the main window's.
-    setWindowIcon(QIcon());
+    UseDialogFrame(this);
     ui->Label3->SetCaption(QLatin1String(ohmtrail::kContactEmail));
     connect(ui->Button1, &QPushButton::clicked, this, &TForm2::Button1Click);
 }

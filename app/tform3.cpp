@@ -8,6 +8,7 @@
 #include "autosizelabel.h"
 #include "bandline.h"
 #include "designfonts.h"
+#include "desktopplacement.h"
 #include "swatch.h"
 #include "utf8.h"
 #include "ui_tform3.h"
@@ -18,10 +19,7 @@ TForm3 *Form3 = nullptr;
 TForm3::TForm3(QWidget *parent) : QDialog(parent), ui(std::make_unique<Ui::TForm3>()) {
     ui->setupUi(this);
     AutoSizeLabel::FitAll(this);
-    // A dialog frame: title and close button, no icon, no minimize or maximize.
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                   Qt::WindowCloseButtonHint);
-    setWindowIcon(QIcon());
+    UseDialogFrame(this);
     setModal(true);
     connect(ui->Edit1, &QLineEdit::textChanged, this, &TForm3::Edit1Change);
     connect(ui->Button1, &QPushButton::clicked, this, &TForm3::Button1Click);

@@ -27,7 +27,6 @@ public:
 
     // What the line says, as plain text (also its accessible name).
     QString Text() const;
-    const QList<Band> &Bands() const { return bands_; }
 
 protected:
     void paintEvent(QPaintEvent *event) override;

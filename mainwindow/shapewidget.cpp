@@ -17,8 +17,6 @@ void ShapeWidget::setFillColor(colorcode::TColor color) {
     update();
 }
 
-QColor ShapeWidget::ToQColor(colorcode::TColor color) { return DrawingColour(color); }
-
 void ShapeWidget::paintEvent(QPaintEvent *) {
     // Filled rectangles rather than a stroked outline, so that a 1-pixel-wide
     // shape is exactly one black column and no antialiasing creeps in.
@@ -41,5 +39,5 @@ void ShapeWidget::paintEvent(QPaintEvent *) {
     painter.fillRect(QRect(QPoint(left, top), QPoint(right - 1, bottom - 1)), Qt::black);
     const QRect inside(QPoint(left + line, top + line),
                        QPoint(deviceX(width() - 1) - 1, deviceY(height() - 1) - 1));
-    if (inside.isValid()) painter.fillRect(inside, ToQColor(fill_));
+    if (inside.isValid()) painter.fillRect(inside, DrawingColour(fill_));
 }

@@ -18,7 +18,6 @@ public:
     colorcode::TColor fillColor() const { return fill_; }
     void setFillColor(colorcode::TColor color);
 
-    static QColor ToQColor(colorcode::TColor color);
 
 protected:
     void paintEvent(QPaintEvent *event) override;

@@ -16,6 +16,7 @@
 #include <gtest/gtest.h>
 
 #include "tform1.h"
+#include "utf8.h"
 #include "ui_tform1.h"
 
 // Readable failure messages.
@@ -27,8 +28,7 @@ inline void PrintTo(const QStringList &list, std::ostream *os) {
 
 // A colour's entry text, as the lists show it.
 inline QString EntryText(colorcode::Colour colour) {
-    const std::string_view text = colorcode::Describe(colour).entry;
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+    return Utf8(colorcode::Describe(colour).entry);
 }
 
 // For a test that opens a modal dialog (whose exec() returns only once it

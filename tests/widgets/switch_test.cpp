@@ -7,6 +7,7 @@
 
 #include "formfixture.h"
 #include "shapewidget.h"
+#include "swatch.h"
 
 namespace {
 
@@ -292,11 +293,11 @@ TEST_F(SwitchTest, EveryEntryShowsASwatchOfItsColour) {
                                               .toImage();
                     ASSERT_EQ(swatch.size(), QSize(16, 16) * scale) << where;
                     EXPECT_EQ(swatch.pixelColor(8 * scale, 8 * scale),
-                              ShapeWidget::ToQColor(*drawing))
+                              DrawingColour(*drawing))
                         << where;
                     EXPECT_EQ(swatch.pixelColor(2 * scale, 8 * scale), QColor(Qt::black)) << where;
                     EXPECT_EQ(swatch.pixelColor(3 * scale, 8 * scale),
-                              ShapeWidget::ToQColor(*drawing))
+                              DrawingColour(*drawing))
                         << where;
                 }
             }

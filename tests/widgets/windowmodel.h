@@ -18,6 +18,7 @@
 #include "bandtables.h"
 #include "reading.h"
 #include "readout.h"
+#include "utf8.h"
 
 namespace model {
 
@@ -25,9 +26,7 @@ using colorcode::Colour;
 
 enum class Kind { FirstDigit, SecondDigit, Multiplier, Tolerance };
 
-inline QString Text(std::string_view text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
+inline QString Text(std::string_view text) { return Utf8(text); }
 
 inline constexpr Colour kAllColours[] = {
     Colour::Silver, Colour::Gold,   Colour::Black, Colour::Brown, Colour::Red,  Colour::Orange,
