@@ -7,6 +7,11 @@ set -euo pipefail
 # Window titles are Cyrillic: compare them as UTF-8 whatever the caller's locale.
 export LC_ALL=C.UTF-8
 
+# How many times, 50 ms apart, a helper looks for what it waits for (10 s):
+# ample on a loaded two-core machine. Only things that must happen are waited
+# for; a check that something did not happen waits for a later event instead.
+POLLS=200
+
 # What the program printed (sanitizer reports among it), shown on failure.
 APP_LOG=$(mktemp)
 _pids=()
@@ -39,7 +44,7 @@ start_display() {
     openbox >/dev/null 2>&1 &
     _pids+=("$!")
     # openbox owns the screen once it has set its supporting-WM property.
-    for _ in $(seq 100); do
+    for _ in $(seq "$POLLS"); do
         xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && return 0
         sleep 0.1
     done
@@ -82,7 +87,7 @@ start_app() {
 }
 
 wait_for_focus() {
-    for _ in $(seq 100); do
+    for _ in $(seq "$POLLS"); do
         [ "$(xdotool getactivewindow 2>/dev/null)" = "$1" ] && return 0
         sleep 0.05
     done
@@ -179,7 +184,7 @@ close_box() {
 
 # wait_for_origin WINDOW "X Y": waits until the window's client area is there.
 wait_for_origin() {
-    for _ in $(seq 100); do
+    for _ in $(seq "$POLLS"); do
         [ "$(window_origin "$1")" = "$2" ] && return 0
         sleep 0.05
     done
@@ -190,7 +195,7 @@ wait_for_origin() {
 # client rectangle's pixels differs from BEFORE (see pixels_sum).
 pixels_sum() { pixels_client "$@" | md5sum | cut -d' ' -f1; }
 wait_for_change() {
-    for _ in $(seq 100); do
+    for _ in $(seq "$POLLS"); do
         [ "$(pixels_sum "$1" "$2" "$3" "$4" "$5")" != "$6" ] && return 0
         sleep 0.05
     done
@@ -200,7 +205,7 @@ wait_for_change() {
 # wait_exit PID: sets EXIT_STATUS to its exit status; fails after 10 s.
 # (Not for $(...): only this shell, its parent, can wait for it.)
 wait_exit() {
-    for _ in $(seq 200); do
+    for _ in $(seq "$POLLS"); do
         if ! kill -0 "$1" 2>/dev/null; then
             EXIT_STATUS=0
             wait "$1" || EXIT_STATUS=$?
@@ -222,10 +227,10 @@ popup_window() {
     return 0
 }
 
-# wait_for_popup: prints the pop-up's id once one shows; fails after 5 s.
+# wait_for_popup: prints the pop-up's id once one shows; fails after 10 s.
 wait_for_popup() {
     local popup
-    for _ in $(seq 100); do
+    for _ in $(seq "$POLLS"); do
         popup=$(popup_window)
         [ -n "$popup" ] && { echo "$popup"; return 0; }
         sleep 0.05
@@ -235,7 +240,7 @@ wait_for_popup() {
 
 # wait_for_no_popup: waits until no pop-up of the program shows.
 wait_for_no_popup() {
-    for _ in $(seq 100); do
+    for _ in $(seq "$POLLS"); do
         [ -z "$(popup_window)" ] && return 0
         sleep 0.05
     done
@@ -258,7 +263,7 @@ pick_entry() {
     # would make a double click of the two: wait that out.
     if [ $(((tx - X) * (tx - X) + (ty - Y) * (ty - Y))) -le 36 ]; then sleep 0.5; fi
     click_at "$tx" "$ty"
-    for _ in $(seq 100); do
+    for _ in $(seq "$POLLS"); do
         xwininfo -id "$popup" 2>/dev/null | grep -q 'IsViewable' || return 0
         sleep 0.05
     done
@@ -280,7 +285,7 @@ dialog_window() {
 }
 wait_for_dialog() {
     DIALOG=""
-    for _ in $(seq 100); do
+    for _ in $(seq "$POLLS"); do
         DIALOG=$(dialog_window "$1")
         [ -n "$DIALOG" ] && { wait_for_focus "$DIALOG"; return 0; }
         sleep 0.05
@@ -288,7 +293,7 @@ wait_for_dialog() {
     fail "\"$1\" did not open by $2"
 }
 wait_for_dialog_closed() {
-    for _ in $(seq 100); do
+    for _ in $(seq "$POLLS"); do
         [ -z "$(dialog_window "$1")" ] && { echo "ok: $2 closes \"$1\""; return 0; }
         sleep 0.05
     done
