@@ -24,7 +24,7 @@ int main(int argc, char *argv[]) {
     // The name the desktop and Qt's own message boxes show for the program.
     // (An application display name would also be appended to every window
     // caption, which must stay as the layouts word it.)
-    QApplication::setApplicationName(QStringLiteral("-= Ohmtrail =-"));
+    QApplication::setApplicationName(QLatin1String(ohmtrail::kTitle));
     QApplication::setApplicationVersion(QLatin1String(ohmtrail::kVersion));
     // Ties the windows to the installed menu entry and its icon (Wayland
     // takes the window icon from there).
@@ -37,7 +37,8 @@ int main(int argc, char *argv[]) {
     TForm2 form2(&form1);
     Form2 = &form2;
     form1.SetAboutDialog(&form2);
-    // The value dialog is made when first asked for, not at start-up.
+    // The value dialog is made when first asked for, not at start-up, as a
+    // child of the main window, which destroys it (and so clears Form3).
     form1.SetValueDialog([&form1](colorcode::BandCount shown, const QString &text) {
         if (!Form3) Form3 = new TForm3(&form1);
         return Form3->Ask(shown, text);

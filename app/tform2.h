@@ -5,15 +5,15 @@
 // and shown modally by the main window's "About" button.
 #pragma once
 
-#include <QDialog>
-
 #include <memory>
+
+#include "designform.h"
 
 namespace Ui {
 class TForm2;
 }
 
-class TForm2 : public QDialog {
+class TForm2 : public DesignForm {
     Q_OBJECT
 
 public:
@@ -24,15 +24,12 @@ public:
     const Ui::TForm2 &Controls() const { return *ui; }
 
 protected:
-    void keyPressEvent(QKeyEvent *event) override;
-    void changeEvent(QEvent *event) override;
-    void showEvent(QShowEvent *event) override;
+    void FirstShow() override;
 
 private:
     void Button1Click();
 
     std::unique_ptr<Ui::TForm2> ui;
-    bool placed_ = false;  // centred, and its picture read, on its first showing
 };
 
 extern TForm2 *Form2;

@@ -94,4 +94,21 @@ std::optional<int> IndexOf(Table table, Colour colour) {
     return static_cast<int>(it - entries.begin());
 }
 
+std::vector<ListEdit> ListEdits(Table from, Table to) {
+    const auto had = Entries(from), wanted = Entries(to);
+    const auto lacks = [](std::span<const Colour> list, Colour c) {
+        return std::find(list.begin(), list.end(), c) == list.end();
+    };
+    std::vector<ListEdit> edits;
+    for (std::size_t i = had.size(); i-- > 0;)
+        if (lacks(wanted, had[i]))
+            edits.push_back({ListEdit::Kind::Remove, static_cast<int>(i), had[i]});
+    // Both lists follow the colour table's order, so once the others are
+    // gone every colour of `to` goes in at its own final place.
+    for (std::size_t i = 0; i < wanted.size(); ++i)
+        if (lacks(had, wanted[i]))
+            edits.push_back({ListEdit::Kind::Insert, static_cast<int>(i), wanted[i]});
+    return edits;
+}
+
 }  // namespace colorcode

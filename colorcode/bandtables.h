@@ -8,6 +8,7 @@
 #include <optional>
 #include <span>
 #include <string_view>
+#include <vector>
 
 namespace colorcode {
 
@@ -72,5 +73,20 @@ std::optional<Row> LookUp(Table table, int index);
 
 // The list position of `colour` in `table`; none where the list lacks it.
 std::optional<int> IndexOf(Table table, Colour colour);
+
+// One edit of a list in place: the entry at `index` removed, or `colour`
+// inserted there.
+struct ListEdit {
+    enum class Kind { Remove, Insert } kind;
+    int index;
+    Colour colour;
+    bool operator==(const ListEdit &) const = default;
+};
+
+// The edits that turn `from`'s list into `to`'s, applied in order: first the
+// colours `to` lacks removed, bottom up, then those `from` lacks inserted,
+// top down, each index counted in the list as it is at that edit. Empty
+// where the tables are the same.
+std::vector<ListEdit> ListEdits(Table from, Table to);
 
 }  // namespace colorcode

@@ -15,8 +15,6 @@
 #include <QStatusBar>
 
 #include "autosizelabel.h"
-#include "designfonts.h"
-#include "desktopplacement.h"
 #include "ohmtrail_config.h"
 #include "reading.h"
 #include "shapewidget.h"
@@ -39,21 +37,6 @@ using colorcode::BandCount;
 using colorcode::Colour;
 using colorcode::Table;
 
-// The band-count switch edits the third and fourth lists in place, by
-// position: these edits turn each list into the other band count's list.
-struct Insertion {
-    int index;
-    Colour colour;
-};
-constexpr Insertion kToleranceToMultiplier[] = {  // ComboBox4, to five bands
-    {2, Colour::Black}, {5, Colour::Yellow}, {5, Colour::Orange}, {11, Colour::White}};
-constexpr int kMultiplierToTolerance[] = {11, 5, 5, 2};  // ComboBox4, to four bands
-// The third digit may be 0 (4,70 кОм is yellow, violet, black, brown), so the
-// five-band third list keeps black: only silver and gold go.
-constexpr Insertion kDigitToMultiplier[] = {  // ComboBox3, to four bands
-    {0, Colour::Gold}, {0, Colour::Silver}};
-constexpr int kMultiplierToDigit[] = {0, 0};  // ComboBox3, to five bands
-
 QString EntryText(Colour colour) { return Utf8(colorcode::Describe(colour).entry); }
 
 // Each colour's swatch, made once a window.
@@ -63,26 +46,11 @@ const QIcon &Swatch(std::array<QIcon, 12> &swatches, Colour colour) {
     return swatch;
 }
 
-void Insert(QComboBox *list, std::span<const Insertion> insertions,
-            std::array<QIcon, 12> &swatches) {
-    for (const Insertion &insertion : insertions)
-        list->insertItem(insertion.index, Swatch(swatches, insertion.colour),
-                         EntryText(insertion.colour));
-}
-
-void Remove(QComboBox *list, std::span<const int> indexes) {
-    for (const int index : indexes) list->removeItem(index);
-}
-
 }  // namespace
 
-TForm1::TForm1(QWidget *parent) : QDialog(parent), ui(std::make_unique<Ui::TForm1>()) {
-    ui->setupUi(this);
-    AutoSizeLabel::FitAll(this);
-    // A single fixed frame: system menu and minimize, no maximize box.
-    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                   Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
-                   Qt::WindowCloseButtonHint);
+TForm1::TForm1(QWidget *parent)
+    : DesignForm(parent, Frame::Window, Esc::DoesNothing), ui(std::make_unique<Ui::TForm1>()) {
+    SetUp(*ui);
     lists_ = {ui->ComboBox1, ui->ComboBox2, ui->ComboBox3, ui->ComboBox4, ui->ComboBox5};
     bands_ = {ui->Shape2, ui->Shape3, ui->Shape4, ui->Shape5, ui->Shape6};
     // The band captions the switch moves between, as the layout words them.
@@ -94,7 +62,7 @@ TForm1::TForm1(QWidget *parent) : QDialog(parent), ui(std::make_unique<Ui::TForm
 
     // The credit line in the desktop's own status-bar font, not the window's.
     ui->StatusBar1->setFont(QApplication::font(ui->StatusBar1));
-    auto *titlePanel = new QLabel(QStringLiteral("-= Ohmtrail =-"), ui->StatusBar1);
+    auto *titlePanel = new QLabel(QLatin1String(ohmtrail::kTitle), ui->StatusBar1);
     titlePanel->setFixedWidth(200);
     auto *authorPanel = new QLabel(
         QStringLiteral("Author: Velmorin - ") + QLatin1String(ohmtrail::kContactEmail),
@@ -141,7 +109,9 @@ TForm1::TForm1(QWidget *parent) : QDialog(parent), ui(std::make_unique<Ui::TForm
     FormCreate();
 }
 
-TForm1::~TForm1() = default;
+TForm1::~TForm1() {
+    if (Form1 == this) Form1 = nullptr;
+}
 
 void TForm1::FillLists() {
     for (int band = 0; band < 5; ++band) {
@@ -214,6 +184,21 @@ void TForm1::ComboBox5Change() {
     ShowNominal();
 }
 
+// Turns the band's list from what it offered with `from` bands into what it
+// offers now, in place, entry by entry: edits from code, which run no picker.
+void TForm1::EditList(int band, BandCount from) {
+    const auto roles = colorcode::BandRoles(from);
+    const Table before =
+        static_cast<std::size_t>(band) < roles.size() ? roles[band] : Table::Tolerance;
+    QComboBox *list = lists_[band];
+    for (const colorcode::ListEdit &edit : colorcode::ListEdits(before, TableOf(band))) {
+        if (edit.kind == colorcode::ListEdit::Kind::Remove)
+            list->removeItem(edit.index);
+        else
+            list->insertItem(edit.index, Swatch(swatches_, edit.colour), EntryText(edit.colour));
+    }
+}
+
 // After the switch's edits, the list shows the colour the band is painted in
 // where the new list offers it, and nothing otherwise; returns that row.
 std::optional<colorcode::Row> TForm1::ReselectColour(int band) {
@@ -237,8 +222,6 @@ void TForm1::RadioGroup1Click() {
         ui->Label10->show();
         ui->Label11->setBuddy(nullptr);  // a screen reader reads the caption seen
         ui->Label9->setBuddy(ui->ComboBox4);
-        Remove(ui->ComboBox3, kMultiplierToDigit);
-        Insert(ui->ComboBox4, kToleranceToMultiplier, swatches_);
     } else {
         ui->Label5->SetCaption(captions_.multiplier);
         ui->Label3->SetCaption(captions_.tolerance);
@@ -251,9 +234,10 @@ void TForm1::RadioGroup1Click() {
         ui->Label10->hide();
         ui->Label9->setBuddy(nullptr);
         ui->Label11->setBuddy(ui->ComboBox4);
-        Insert(ui->ComboBox3, kDigitToMultiplier, swatches_);
-        Remove(ui->ComboBox4, kMultiplierToTolerance);
     }
+    // The lists whose meaning changed now offer what their band means.
+    const BandCount from = five ? BandCount::Four : BandCount::Five;
+    for (int band = 0; band < 5; ++band) EditList(band, from);
 
     // Codes 3 and 4 were stored under the other band count: re-read them
     // from the colours the bands show, so drawing, lists and readout agree.
@@ -350,33 +334,24 @@ void TForm1::ShowContextMenu(const QPoint &globalPos) {
     contextMenu_->popup(globalPos);
 }
 
-void TForm1::contextMenuEvent(QContextMenuEvent *event) { ShowContextMenu(event->globalPos()); }
+void TForm1::contextMenuEvent(QContextMenuEvent *event) {
+    // By the Menu key (which the window gets only as this event, not as a key
+    // press as well) the menu opens under the focused control, as it does
+    // for Shift+F10.
+    ShowContextMenu(event->reason() == QContextMenuEvent::Keyboard ? UnderFocus()
+                                                                   : event->globalPos());
+}
+
+QPoint TForm1::UnderFocus() const {
+    const QWidget *at = focusWidget() ? focusWidget() : this;
+    return at->mapToGlobal(at->rect().center());
+}
 
 void TForm1::keyPressEvent(QKeyEvent *event) {
-    // No cancel button: Esc must not close the window, as QDialog would.
-    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) return;
-    // The Menu key and Shift+F10 reach us as plain keys (Qt makes no context
-    // menu of them on X11): the menu opens under the focused control.
-    const bool menuKey = (event->key() == Qt::Key_Menu && event->modifiers() == Qt::NoModifier) ||
-                         (event->key() == Qt::Key_F10 && event->modifiers() == Qt::ShiftModifier);
-    if (menuKey) {
-        const QWidget *at = focusWidget() ? focusWidget() : this;
-        ShowContextMenu(at->mapToGlobal(at->rect().center()));
+    // Qt makes no context menu of Shift+F10 on X11: it arrives as a key.
+    if (event->key() == Qt::Key_F10 && event->modifiers() == Qt::ShiftModifier) {
+        ShowContextMenu(UnderFocus());
         return;
     }
-    QDialog::keyPressEvent(event);
-}
-
-void TForm1::showEvent(QShowEvent *event) {
-    // Centred on the desktop, frame and all, when first shown.
-    if (!placed_) {
-        CentreOnDesktop(this);
-        placed_ = true;
-    }
-    QDialog::showEvent(event);
-}
-
-void TForm1::changeEvent(QEvent *event) {
-    if (event->type() == QEvent::FontChange) UseInstalledDesignFont(this);
-    QDialog::changeEvent(event);
+    DesignForm::keyPressEvent(event);
 }

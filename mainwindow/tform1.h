@@ -15,11 +15,11 @@
 // that edits the lists never runs a picker: pickers hang on
 // QComboBox::activated, which only the user's choices send.
 //
-// The window is a QDialog, not a QMainWindow: only a dialog has a default
-// button, which Enter on a radio choice or a closed list presses ("About").
+// The window is a QDialog (through DesignForm, which every form shares), not
+// a QMainWindow: only a dialog has a default button, which Enter on a radio
+// choice or a closed list presses ("About").
 #pragma once
 
-#include <QDialog>
 #include <QIcon>
 
 #include <array>
@@ -30,6 +30,7 @@
 #include <string>
 
 #include "bandtables.h"
+#include "designform.h"
 #include "reading.h"
 #include "readout.h"
 
@@ -50,7 +51,7 @@ extern std::int32_t Band4Code;  // four bands: tolerance code; five: multiplier 
 extern std::string Tolerance4Text;  // tolerance picked with four bands ("±5%")
 extern std::string Tolerance5Text;  // tolerance picked with five bands
 
-class TForm1 : public QDialog {
+class TForm1 : public DesignForm {
     Q_OBJECT
 
 public:
@@ -83,9 +84,7 @@ public:
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;
-    void changeEvent(QEvent *event) override;
     void contextMenuEvent(QContextMenuEvent *event) override;
-    void showEvent(QShowEvent *event) override;
 
 private:
     enum class NoValue { Keep, ShowUnit };
@@ -106,6 +105,8 @@ private:
     void CopyReading();
     void AskForValue(const QString &text);
     void ShowContextMenu(const QPoint &globalPos);
+    QPoint UnderFocus() const;
+    void EditList(int band, colorcode::BandCount from);
 
     // Band `band` (0..4): the table its list offers now, and its pick.
     colorcode::Table TableOf(int band) const;
@@ -131,7 +132,6 @@ private:
     QAction *valueAction_ = nullptr;
     ValueDialog valueDialog_;
     QMenu *contextMenu_ = nullptr;  // made on first use
-    bool placed_ = false;           // centred on its first showing
 };
 
 extern TForm1 *Form1;

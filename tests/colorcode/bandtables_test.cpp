@@ -203,5 +203,50 @@ TEST(Colours, ToleranceInHundredthsMatchesItsText) {
     }
 }
 
+// The edits between two lists, applied as a list box applies them, give the
+// other list exactly; every pair of tables, both ways.
+TEST(ListEdits, TurnEveryListIntoEveryOther) {
+    constexpr Table kTables[] = {Table::FirstDigit, Table::SecondDigit, Table::Multiplier,
+                                 Table::Tolerance};
+    for (const Table from : kTables) {
+        for (const Table to : kTables) {
+            std::vector<Colour> list(Entries(from).begin(), Entries(from).end());
+            for (const ListEdit &edit : ListEdits(from, to)) {
+                ASSERT_GE(edit.index, 0);
+                if (edit.kind == ListEdit::Kind::Remove) {
+                    ASSERT_LT(edit.index, static_cast<int>(list.size()));
+                    EXPECT_EQ(list[edit.index], edit.colour);  // the entry it names
+                    list.erase(list.begin() + edit.index);
+                } else {
+                    ASSERT_LE(edit.index, static_cast<int>(list.size()));
+                    list.insert(list.begin() + edit.index, edit.colour);
+                }
+            }
+            EXPECT_EQ(list, std::vector<Colour>(Entries(to).begin(), Entries(to).end()))
+                << static_cast<int>(from) << " to " << static_cast<int>(to);
+            if (from == to) {
+                EXPECT_TRUE(ListEdits(from, to).empty());
+            }
+        }
+    }
+}
+
+// The band-count switch's two edits, entry by entry: what the lists of the
+// third and fourth band lose and gain, and nothing else.
+TEST(ListEdits, TheSwitchsEdits) {
+    using K = ListEdit::Kind;
+    using enum Colour;
+    const std::vector<ListEdit> toMultiplier = {
+        {K::Insert, 2, Black}, {K::Insert, 5, Orange}, {K::Insert, 6, Yellow}, {K::Insert, 11, White}};
+    EXPECT_EQ(ListEdits(Table::Tolerance, Table::Multiplier), toMultiplier);
+    const std::vector<ListEdit> toTolerance = {
+        {K::Remove, 11, White}, {K::Remove, 6, Yellow}, {K::Remove, 5, Orange}, {K::Remove, 2, Black}};
+    EXPECT_EQ(ListEdits(Table::Multiplier, Table::Tolerance), toTolerance);
+    const std::vector<ListEdit> toThirdDigit = {{K::Remove, 1, Gold}, {K::Remove, 0, Silver}};
+    EXPECT_EQ(ListEdits(Table::Multiplier, Table::SecondDigit), toThirdDigit);
+    const std::vector<ListEdit> toMultiplierFromDigit = {{K::Insert, 0, Silver}, {K::Insert, 1, Gold}};
+    EXPECT_EQ(ListEdits(Table::SecondDigit, Table::Multiplier), toMultiplierFromDigit);
+}
+
 }  // namespace
 }  // namespace colorcode

@@ -6,6 +6,8 @@
 set -euo pipefail
 # Window titles are Cyrillic: compare them as UTF-8 whatever the caller's locale.
 export LC_ALL=C.UTF-8
+# The program's title, from the build (CTest sets it).
+: "${OHMTRAIL_TITLE:?set by CTest from the build}"
 
 # How many times, 50 ms apart, a helper looks for what it waits for (10 s):
 # ample on a loaded two-core machine. Only things that must happen are waited
@@ -68,7 +70,7 @@ start_atspi() {
 # hear WHAT EXPECTATIONS_JSON: the main window as a screen reader hears it
 # (atspi_check.py says what the keys mean); fails on any difference.
 hear() {
-    /usr/bin/python3 "$(dirname "${BASH_SOURCE[0]}")/atspi_check.py" "-= Ohmtrail =-" "$2" ||
+    /usr/bin/python3 "$(dirname "${BASH_SOURCE[0]}")/atspi_check.py" "$OHMTRAIL_TITLE" "$2" ||
         fail "$1: not heard as expected"
 }
 

@@ -13,17 +13,19 @@ build=$1 hardened=${2:-1}
 out=$(mktemp -d)
 trap 'rm -rf "$out"' EXIT
 fail() { echo "FAIL: $*" >&2; exit 1; }
+# The version and the desktop id, from the build (CTest sets them).
+version=${OHMTRAIL_VERSION:?} id=${OHMTRAIL_APP_ID:?}
 
 (cd "$out" && cpack -G DEB --config "$build/CPackConfig.cmake" -B "$out" >/dev/null) ||
     fail "cpack"
 arch=$(dpkg --print-architecture)
-deb=$out/ohmtrail_1.0.2.2_$arch.deb
+deb=$out/ohmtrail_${version}_$arch.deb
 [ -f "$deb" ] || fail "no $(basename "$deb"); made: $(ls "$out")"
 echo "ok: $(basename "$deb")"
 
 field() { dpkg-deb -f "$deb" "$1"; }
 [ "$(field Package)" = ohmtrail ] || fail "package name $(field Package)"
-[ "$(field Version)" = 1.0.2.2 ] || fail "version $(field Version)"
+[ "$(field Version)" = "$version" ] || fail "version $(field Version)"
 [ "$(field Architecture)" = "$arch" ] || fail "architecture $(field Architecture)"
 depends=$(field Depends)
 names=$(tr ',' '\n' <<<"$depends" | sed 's/^ *//; s/ .*//')
@@ -33,10 +35,10 @@ done
 echo "ok: Depends: $depends"
 
 files=$(dpkg-deb -c "$deb" | awk '{print $NF}')
-for path in ./usr/bin/ohmtrail ./usr/share/applications/org.ohmtrail.Ohmtrail.desktop \
-    ./usr/share/metainfo/org.ohmtrail.Ohmtrail.metainfo.xml \
-    ./usr/share/icons/hicolor/48x48/apps/org.ohmtrail.Ohmtrail.png \
-    ./usr/share/icons/hicolor/scalable/apps/org.ohmtrail.Ohmtrail.svg \
+for path in ./usr/bin/ohmtrail ./usr/share/applications/$id.desktop \
+    ./usr/share/metainfo/$id.metainfo.xml \
+    ./usr/share/icons/hicolor/48x48/apps/$id.png \
+    ./usr/share/icons/hicolor/scalable/apps/$id.svg \
     ./usr/share/doc/ohmtrail/copyright ./usr/share/doc/ohmtrail/changelog.gz \
     ./usr/share/man/man1/ohmtrail.1.gz; do
     grep -qx "$path" <<<"$files" || fail "the package lacks $path"

@@ -3,9 +3,10 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # `cmake --install` into a staging folder gives a desktop application's tree,
 # and the freedesktop validators accept its menu entry and metainfo.
-#   install_tree_test.sh BUILD_DIR APP_ID
+#   install_tree_test.sh BUILD_DIR   (the desktop id and the version from
+#   OHMTRAIL_APP_ID and OHMTRAIL_VERSION, which CTest sets from the build)
 set -euo pipefail
-build=$1 id=$2
+build=$1 id=${OHMTRAIL_APP_ID:?} version=${OHMTRAIL_VERSION:?}
 stage=$(mktemp -d)
 trap 'rm -rf "$stage"' EXIT
 fail() { echo "FAIL: $*" >&2; exit 1; }
@@ -54,5 +55,5 @@ appstreamcli validate --no-net --strict "$metainfo" || fail "appstreamcli valida
 grep -q "<id>$id</id>" "$metainfo" || fail "the metainfo has another id"
 grep -q "<launchable type=\"desktop-id\">$id.desktop</launchable>" "$metainfo" ||
     fail "the metainfo does not launch the menu entry"
-grep -q '<release version="1.0.2.2"' "$metainfo" || fail "no release 1.0.2.2"
+grep -q "<release version=\"$version\"" "$metainfo" || fail "no release $version"
 echo "ok: appstreamcli validate"

@@ -2,13 +2,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "tform3.h"
 
-#include <QEvent>
 #include <QPushButton>
 
-#include "autosizelabel.h"
 #include "bandline.h"
-#include "designfonts.h"
-#include "desktopplacement.h"
 #include "swatch.h"
 #include "utf8.h"
 #include "ui_tform3.h"
@@ -16,17 +12,19 @@
 
 TForm3 *Form3 = nullptr;
 
-TForm3::TForm3(QWidget *parent) : QDialog(parent), ui(std::make_unique<Ui::TForm3>()) {
-    ui->setupUi(this);
-    AutoSizeLabel::FitAll(this);
-    UseDialogFrame(this);
+TForm3::TForm3(QWidget *parent)
+    : DesignForm(parent, Frame::Dialog, Esc::Cancels, Place::OverParent),
+      ui(std::make_unique<Ui::TForm3>()) {
+    SetUp(*ui);
     setModal(true);
     connect(ui->Edit1, &QLineEdit::textChanged, this, &TForm3::Edit1Change);
     connect(ui->Button1, &QPushButton::clicked, this, &TForm3::Button1Click);
     connect(ui->Button2, &QPushButton::clicked, this, &TForm3::Button2Click);
 }
 
-TForm3::~TForm3() = default;
+TForm3::~TForm3() {
+    if (Form3 == this) Form3 = nullptr;
+}
 
 std::optional<colorcode::Reading> TForm3::Ask(colorcode::BandCount shown, const QString &text) {
     shown_ = shown;
@@ -65,8 +63,3 @@ void TForm3::Button1Click() {
 }
 
 void TForm3::Button2Click() { reject(); }
-
-void TForm3::changeEvent(QEvent *event) {
-    if (event->type() == QEvent::FontChange) UseInstalledDesignFont(this);
-    QDialog::changeEvent(event);
-}

@@ -13,8 +13,3 @@ class QWidget;
 // (_NET_REQUEST_FRAME_EXTENTS); where it can't say, the window itself is
 // centred.
 void CentreOnDesktop(QWidget *window);
-
-// Gives the dialog a dialog's frame: a title and a close button, no minimize
-// or maximize box, and no title-bar icon (an empty icon of its own, or it
-// would show the main window's).
-void UseDialogFrame(QWidget *dialog);

@@ -2,21 +2,21 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The value dialog, "Цвета по номиналу": a value typed as a circuit diagram
 // writes it ("4k7", "4,7 кОм ±5%"), the bands it makes shown as they are
-// typed, and on Ok handed to the main window to set. Made on first use.
+// typed, and on Ok handed to the main window to set. Made on first use, as a
+// child of the main window; Form3 is cleared when it goes.
 #pragma once
-
-#include <QDialog>
 
 #include <memory>
 #include <optional>
 
+#include "designform.h"
 #include "reading.h"
 
 namespace Ui {
 class TForm3;
 }
 
-class TForm3 : public QDialog {
+class TForm3 : public DesignForm {
     Q_OBJECT
 
 public:
@@ -30,9 +30,6 @@ public:
 
     // The widgets, for the program's tests (which include ui_tform3.h).
     const Ui::TForm3 &Controls() const { return *ui; }
-
-protected:
-    void changeEvent(QEvent *event) override;
 
 private:
     void Edit1Change();

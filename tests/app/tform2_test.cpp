@@ -31,7 +31,7 @@ const AboutControl kAboutControls[] = {
     {"Label1", {120, 28, 87, 13}, "Velmorin", false},
     {"Label2", {120, 52, 78, 26}, "Last update: \n        15.05.2001", true},
     {"Label3", {120, 84, 81, 13}, nullptr, false},
-    {"Label4", {116, 8, 94, 13}, "-= Ohmtrail =-", false},
+    {"Label4", {116, 8, 94, 13}, ohmtrail::kTitle, false},
     {"Button1", {140, 112, 53, 25}, "Ok", true},
 };
 

@@ -4,7 +4,6 @@
 
 #include <QElapsedTimer>
 #include <QGuiApplication>
-#include <QIcon>
 #include <QMargins>
 #include <QScreen>
 #include <QThread>
@@ -88,12 +87,6 @@ std::optional<QMargins> EstimatedFrame(QWidget *) { return std::nullopt; }
 #endif
 
 }  // namespace
-
-void UseDialogFrame(QWidget *dialog) {
-    dialog->setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                           Qt::WindowCloseButtonHint);
-    dialog->setWindowIcon(QIcon());
-}
 
 void CentreOnDesktop(QWidget *window) {
     const QScreen *screen = window->screen();

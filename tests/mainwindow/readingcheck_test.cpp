@@ -5,6 +5,7 @@
 // or the context menu, and that menu by mouse and by key.
 #include <QAction>
 #include <QClipboard>
+#include <QContextMenuEvent>
 #include <QMenu>
 
 #include "formfixture.h"
@@ -146,21 +147,39 @@ struct MenuKey {
     const char *name;
     Qt::Key key;
     Qt::KeyboardModifiers modifiers;
+    // On X11 the Menu key also comes as a keyboard context-menu event, sent
+    // to the focused control after the key press.
+    bool alsoContextMenuEvent;
 };
 void PrintTo(const MenuKey &k, std::ostream *os) { *os << k.name; }
 
 class MenuKeyTest : public CheckTest, public testing::WithParamInterface<MenuKey> {};
 
-TEST_P(MenuKeyTest, OpensTheMenuUnderTheFocusedControl) {
+TEST_P(MenuKeyTest, OpensTheMenuOnceUnderTheFocusedControl) {
     Pick47k();
+    // The menu, made at its first opening; then every popup() of it counted
+    // (a second popup() of an open menu would only move it).
+    QContextMenuEvent click(QContextMenuEvent::Mouse, QPoint(60, 260), form->mapToGlobal(QPoint(60, 260)));
+    QApplication::sendEvent(form.get(), &click);
+    auto *menu = form->findChild<QMenu *>();
+    ASSERT_NE(menu, nullptr);
+    menu->close();
+    int popups = 0;
+    QObject::connect(menu, &QMenu::aboutToShow, menu, [&] { ++popups; });
     for (QWidget *w : {static_cast<QWidget *>(ui().ComboBox3),
                        static_cast<QWidget *>(ui().RadioGroup1Item0),
                        static_cast<QWidget *>(ui().Button1)}) {
         w->setFocus();
+        popups = 0;
         QTest::keyClick(w, GetParam().key, GetParam().modifiers);
-        auto [menu, copy] = OpenMenu();
-        ASSERT_NE(menu, nullptr) << w->objectName().toStdString();
+        if (GetParam().alsoContextMenuEvent) {
+            QContextMenuEvent event(QContextMenuEvent::Keyboard, QPoint(), w->mapToGlobal(QPoint()));
+            QApplication::sendEvent(w, &event);
+        }
+        auto [open, copy] = OpenMenu();
+        ASSERT_EQ(open, menu) << w->objectName().toStdString();
         EXPECT_TRUE(copy && copy->isEnabled());
+        EXPECT_EQ(popups, 1) << w->objectName().toStdString();
         // A corner at the control's middle (the menu turns where the screen
         // ends).
         const QPoint middle = w->mapToGlobal(w->rect().center());
@@ -170,9 +189,26 @@ TEST_P(MenuKeyTest, OpensTheMenuUnderTheFocusedControl) {
     }
 }
 
+// One menu for the window's life, however often it opens (a long session
+// would otherwise collect them).
+TEST_F(CheckTest, TheContextMenuIsMadeOnce) {
+    QMenu *first = nullptr;
+    for (int i = 0; i < 3; ++i) {
+        QContextMenuEvent click(QContextMenuEvent::Mouse, QPoint(60, 260),
+                                form->mapToGlobal(QPoint(60, 260)));
+        QApplication::sendEvent(form.get(), &click);
+        auto [menu, copy] = OpenMenu();
+        ASSERT_NE(menu, nullptr);
+        if (!first) first = menu;
+        EXPECT_EQ(menu, first);
+        menu->close();
+        EXPECT_EQ(form->findChildren<QMenu *>().size(), 1);
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Keys, MenuKeyTest,
-                         testing::Values(MenuKey{"Menu", Qt::Key_Menu, {}},
-                                         MenuKey{"ShiftF10", Qt::Key_F10, Qt::ShiftModifier}),
+                         testing::Values(MenuKey{"Menu", Qt::Key_Menu, {}, true},
+                                         MenuKey{"ShiftF10", Qt::Key_F10, Qt::ShiftModifier, false}),
                          [](const auto &info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -175,10 +175,14 @@ TEST_F(FormTest, BandCountChoice) {
     EXPECT_EQ(form->CurrentBandCount(), colorcode::BandCount::Four);
 }
 
+// The build's title, which the status bar, About and the desktop show, is
+// the program's own.
+TEST(BuildSettings, Title) { EXPECT_STREQ(ohmtrail::kTitle, "-= Ohmtrail =-"); }
+
 TEST_F(FormTest, StatusBarPanels) {
     const auto panels = ui().StatusBar1->findChildren<QLabel *>();
     ASSERT_EQ(panels.size(), 2);
-    EXPECT_EQ(panels[0]->text(), QStringLiteral("-= Ohmtrail =-"));
+    EXPECT_EQ(panels[0]->text(), QLatin1String(ohmtrail::kTitle));
     EXPECT_EQ(panels[0]->width(), 200);
     EXPECT_EQ(panels[1]->text(), QStringLiteral("Author: Velmorin - ") +
                                      QLatin1String(ohmtrail::kContactEmail));
