@@ -37,11 +37,9 @@ int main(int argc, char *argv[]) {
     TForm2 form2(&form1);
     Form2 = &form2;
     form1.SetAboutDialog(&form2);
-    // The value dialog is made when first asked for, not at start-up, as a
-    // child of the main window, which destroys it (and so clears Form3).
+    // The value dialog is made when first asked for, not at start-up.
     form1.SetValueDialog([&form1](colorcode::BandCount shown, const QString &text) {
-        if (!Form3) Form3 = new TForm3(&form1);
-        return Form3->Ask(shown, text);
+        return Form3For(&form1).Ask(shown, text);
     });
 
     form1.show();

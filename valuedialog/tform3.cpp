@@ -26,6 +26,11 @@ TForm3::~TForm3() {
     if (Form3 == this) Form3 = nullptr;
 }
 
+TForm3 &Form3For(QWidget *owner) {
+    if (!Form3) Form3 = new TForm3(owner);
+    return *Form3;
+}
+
 std::optional<colorcode::Reading> TForm3::Ask(colorcode::BandCount shown, const QString &text) {
     shown_ = shown;
     ui->Edit1->setText(text);

@@ -42,3 +42,7 @@ private:
 };
 
 extern TForm3 *Form3;
+
+// Form3, made on first use as a child of `owner` (the main window), which
+// destroys it with itself; Form3 is cleared then.
+TForm3 &Form3For(QWidget *owner);

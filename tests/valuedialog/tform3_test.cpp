@@ -7,6 +7,7 @@
 #include <QFontDatabase>
 #include <QLineEdit>
 #include <QMenu>
+#include <QPointer>
 #include <QPushButton>
 
 #include "bandline.h"
@@ -299,6 +300,26 @@ TEST_F(ValueDialogTest, TheContextMenuOpensIt) {
     QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(value).center());
     EXPECT_EQ(watch.showings, 1);
     EXPECT_EQ(ui().Label12->text(), QStringLiteral("47 Ом"));
+}
+
+}  // namespace
+
+namespace {
+
+// Made on first use as a child of the main window, once, and gone with it:
+// Form3 never outlives the window that owns the dialog.
+TEST(ValueDialogLifetime, AChildOfTheMainWindowClearedWithIt) {
+    ASSERT_EQ(Form3, nullptr);
+    auto form = std::make_unique<TForm1>();
+    TForm3 &made = Form3For(form.get());
+    EXPECT_EQ(Form3, &made);
+    EXPECT_EQ(made.parent(), form.get());
+    EXPECT_FALSE(made.isVisible());
+    EXPECT_EQ(&Form3For(form.get()), &made);  // made once
+    QPointer<TForm3> watch(&made);
+    form.reset();
+    EXPECT_TRUE(watch.isNull());
+    EXPECT_EQ(Form3, nullptr);
 }
 
 }  // namespace
