@@ -6,6 +6,7 @@
 #include <array>
 #include <cstdint>
 #include <optional>
+#include <vector>
 
 namespace colorcode {
 namespace {
@@ -13,11 +14,23 @@ namespace {
 constexpr std::string_view kEmpty = "Введите номинал, например 4,7 кОм, 4k7 или 470 Ом ±5%.";
 constexpr std::string_view kUnreadable =
     "Не удаётся прочесть. Пишите так: 4,7 кОм, 4k7, 0,47 Ом, 470 Ом ±5%.";
+constexpr std::string_view kTooLong = "Слишком длинный текст для номинала.";
 constexpr std::string_view kTooManyDigits =
     "Больше трёх значащих цифр: полосами такой номинал не записать.";
 constexpr std::string_view kZero = "Нулевой номинал полосами не записать.";
+constexpr std::string_view kNegative = "Номинал не бывает отрицательным.";
 constexpr std::string_view kTooSmall = "Меньше 0,1 Ом: полосами такой номинал не записать.";
+constexpr std::string_view kThreeDigitsBelowOne =
+    "Три значащие цифры меньше 1 Ом полосами не записать: нет множителя ×0,001.";
 constexpr std::string_view kTooLarge = "Больше 999 ГОм: полосами такой номинал не записать.";
+constexpr std::string_view kMilli =
+    "«m» и «м» — это милли: миллиомы полосами не записать. Мегаомы пишутся «M», «МОм» или "
+    "«meg».";
+constexpr std::string_view kNotResistance =
+    "Это единица ёмкости или индуктивности, а не сопротивления.";
+constexpr std::string_view kTwentyPercent =
+    "±20% — у такого резистора нет полосы допуска: выберите номинал без допуска и оставьте "
+    "список допуска пустым.";
 
 // A decimal as typed: its digits without leading zeros (the value is
 // digits × 10^exponent), kept as text so that no length overflows.
@@ -25,6 +38,14 @@ struct Decimal {
     std::string digits;
     std::int64_t exponent = 0;
 };
+
+// The code points that count as white space: those of Unicode's White_Space
+// that a text from an editor, a web page or a spreadsheet may carry, and the
+// byte-order mark.
+constexpr std::array<std::string_view, 20> kUnicodeSpaces = {
+    "\u0085", "\u00A0", "\u1680", "\u2000", "\u2001", "\u2002", "\u2003",
+    "\u2004", "\u2005", "\u2006", "\u2007", "\u2008", "\u2009", "\u200A",
+    "\u2028", "\u2029", "\u202F", "\u205F", "\u3000", "\uFEFF"};
 
 // Reads the text from left to right; every Take… either takes what it names
 // and moves on, or takes nothing.
@@ -34,15 +55,33 @@ public:
 
     bool AtEnd() const { return rest_.empty(); }
 
+    // Spaces, tabs, line breaks and every other control character (a pasted
+    // line's CR LF, a NUL), and the Unicode spaces.
     void SkipSpaces() {
         for (;;) {
-            if (Take(" ") || Take("\t") || Take("\u00A0") || Take("\u202F")) continue;
+            if (!rest_.empty() && (static_cast<unsigned char>(rest_[0]) <= 0x20 || rest_[0] == 0x7F)) {
+                rest_.remove_prefix(1);
+                continue;
+            }
+            if (TakeOneOf(kUnicodeSpaces)) continue;
             return;
         }
     }
 
+    // One space between digit groups: a plain, no-break or narrow no-break.
+    bool TakeGroupSpace() { return Take(" ") || Take("\u00A0") || Take("\u202F"); }
+
     bool Take(std::string_view literal) {
         if (!rest_.starts_with(literal)) return false;
+        rest_.remove_prefix(literal.size());
+        return true;
+    }
+
+    // `literal`, ASCII, in any case.
+    bool TakeAnyCase(std::string_view literal) {
+        if (rest_.size() < literal.size()) return false;
+        for (std::size_t i = 0; i < literal.size(); ++i)
+            if (Lower(rest_[i]) != Lower(literal[i])) return false;
         rest_.remove_prefix(literal.size());
         return true;
     }
@@ -55,18 +94,36 @@ public:
         return std::nullopt;
     }
 
+    bool NextIsDigit() const { return !rest_.empty() && IsDigit(rest_[0]); }
+
     std::string TakeDigits() {
         std::size_t n = 0;
-        while (n < rest_.size() && rest_[n] >= '0' && rest_[n] <= '9') ++n;
+        while (n < rest_.size() && IsDigit(rest_[n])) ++n;
         std::string digits(rest_.substr(0, n));
         rest_.remove_prefix(n);
         return digits;
     }
 
-    // A number: digits, then optionally a comma or point and more digits.
+    // A number: digits (a group of one to three, then groups of exactly
+    // three after single spaces: 4 700, 1 000 000), then optionally a comma
+    // or point and more digits.
     std::optional<Decimal> TakeNumber() {
-        const std::string whole = TakeDigits();
+        std::string whole = TakeDigits();
         if (whole.empty()) return std::nullopt;
+        if (whole.size() <= 3) {
+            for (;;) {
+                const Cursor before = *this;
+                if (TakeGroupSpace()) {
+                    const std::string group = TakeDigits();
+                    if (group.size() == 3) {
+                        whole += group;
+                        continue;
+                    }
+                }
+                *this = before;
+                break;
+            }
+        }
         std::string fraction;
         const Cursor before = *this;
         if (Take(",") || Take(".")) {
@@ -85,6 +142,9 @@ public:
     }
 
 private:
+    static bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+    static char Lower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
+
     std::string_view rest_;
 };
 
@@ -94,44 +154,110 @@ constexpr std::array<std::string_view, 8> kPrefixes = {"k", "K", "\u043A", "\u04
                                                        "M", "\u041C",                  // М
                                                        "G", "\u0413"};                 // Г
 constexpr std::array<int, 8> kPrefixPowers = {3, 3, 3, 3, 6, 6, 9, 9};
+// Milli, Latin and Cyrillic: never a resistor's value.
+constexpr std::array<std::string_view, 2> kMilliLetters = {"m", "\u043C"};  // м
 // The RKM form's letter for no power: R.
 constexpr std::array<std::string_view, 2> kOhmLetter = {"R", "r"};
-// The unit word: Ом in either case, Ohm in either case, Ω (and the ohm sign).
-constexpr std::array<std::string_view, 14> kOhmWords = {
-    "\u041E\u043C", "\u043E\u043C", "\u041E\u041C", "\u043E\u041C",  // Ом ом ОМ оМ
-    "Ohm", "ohm", "OHM", "OHm", "OhM", "oHM", "oHm", "ohM",
-    "\u03A9", "\u2126",  // Ω, Ω
-};
+// The first letter of Ом, Cyrillic or (typed across two layouts) Latin, and
+// the second.
+constexpr std::array<std::string_view, 4> kOhmFirst = {"\u041E", "\u043E", "O", "o"};  // О о
+constexpr std::array<std::string_view, 2> kOhmSecond = {"\u043C", "\u041C"};           // м М
+constexpr std::array<std::string_view, 2> kOhmSigns = {"\u03A9", "\u2126"};            // Ω Ω
 constexpr std::array<std::string_view, 3> kPlusMinus = {"\u00B1", "+-", "+/-"};
+// Units of capacitance and inductance, and the small prefixes they come
+// with (pico to milli; мк and µ are micro).
+constexpr std::array<std::string_view, 10> kSmallPrefixes = {
+    "\u043C\u043A", "\u00B5", "\u03BC", "u", "n", "p", "\u043D", "\u043F", "m", "\u043C"};
+constexpr std::array<std::string_view, 8> kOtherUnits = {
+    "F", "f", "\u0424", "\u0444", "H", "h", "\u0413\u043D", "\u0433\u043D"};  // Ф ф Гн гн
+// IEC 60062's tolerance letters, as printed on parts and in parts lists, in
+// hundredths of a percent; M (±20%) is a resistor without a tolerance band.
+struct ToleranceLetter {
+    std::string_view letter;
+    std::int32_t hundredths;
+};
+constexpr std::array<ToleranceLetter, 9> kToleranceLetters = {{
+    {"W", 5}, {"B", 10}, {"C", 25}, {"D", 50}, {"F", 100}, {"G", 200}, {"J", 500},
+    {"K", 1000}, {"M", 2000}}};
+constexpr std::int32_t kTwenty = 2000;
+
+bool TakeOhmWord(Cursor &in) {
+    if (in.TakeOneOf(kOhmSigns) || in.TakeAnyCase("ohm")) return true;
+    Cursor word = in;
+    if (word.TakeOneOf(kOhmFirst) && word.TakeOneOf(kOhmSecond)) {
+        in = word;
+        return true;
+    }
+    return false;
+}
+
+// What the value part gives: its number, whether it carries its unit, R or
+// prefix letter (after which a tolerance letter may follow), or why it is no
+// resistor's value.
+struct Value {
+    Decimal number;
+    bool marked = false;
+    std::optional<std::string_view> refusal;
+};
+
+// A unit of capacitance or inductance, with or without its prefix.
+bool TakeOtherUnit(Cursor &in) {
+    Cursor unit = in;
+    unit.TakeOneOf(kSmallPrefixes);
+    if (!unit.TakeOneOf(kOtherUnits)) return false;
+    in = unit;
+    return true;
+}
 
 // The value part: a number with an optional unit, or the RKM form.
-std::optional<Decimal> TakeValue(Cursor &in) {
+std::optional<Value> TakeValue(Cursor &in) {
     const Cursor start = in;
     const std::string before = in.TakeDigits();
     // RKM: a letter in place of the decimal point, digits on either side.
     const auto prefix = in.TakeOneOf(kPrefixes);
     const bool ohmLetter = !prefix && in.TakeOneOf(kOhmLetter);
-    if (prefix || ohmLetter) {
+    const bool milli = !prefix && !ohmLetter && !before.empty() && in.TakeOneOf(kMilliLetters);
+    if (prefix || ohmLetter || milli) {
         const std::string after = in.TakeDigits();
-        if (before.empty() && after.empty()) return std::nullopt;
-        if (!after.empty() || ohmLetter) {
-            const int power = prefix ? kPrefixPowers[*prefix] : 0;
-            in.SkipSpaces();
-            in.TakeOneOf(kOhmWords);
-            return Cursor::Make(before + after, power - static_cast<std::int64_t>(after.size()));
+        if (milli && !after.empty()) return Value{{}, true, kMilli};  // 4m7
+        if (!before.empty() || !after.empty()) {
+            if (!after.empty() || ohmLetter) {
+                const int power = prefix ? kPrefixPowers[*prefix] : 0;
+                const Cursor afterLetter = in;
+                in.SkipSpaces();
+                if (!TakeOhmWord(in)) in = afterLetter;
+                return Value{Cursor::Make(before + after,
+                                          power - static_cast<std::int64_t>(after.size())),
+                             true, std::nullopt};
+            }
+        } else {
+            return std::nullopt;
         }
     }
     // A number, then optionally a prefix and the unit word.
     in = start;
     auto number = in.TakeNumber();
     if (!number) return std::nullopt;
+    Value value{*number, false, std::nullopt};
+    const Cursor afterNumber = in;
     in.SkipSpaces();
-    if (const auto p = in.TakeOneOf(kPrefixes)) {
-        number->exponent += kPrefixPowers[*p];
-        in.SkipSpaces();
+    if (TakeOtherUnit(in)) return Value{{}, true, kNotResistance};
+    if (in.TakeAnyCase("meg")) {  // a circuit simulator's mega
+        value.number.exponent += 6;
+        value.marked = true;
+    } else if (in.TakeOneOf(kMilliLetters)) {
+        return Value{{}, true, kMilli};
+    } else if (const auto p = in.TakeOneOf(kPrefixes)) {
+        value.number.exponent += kPrefixPowers[*p];
+        value.marked = true;
     }
-    in.TakeOneOf(kOhmWords);
-    return number;
+    const Cursor beforeUnit = in;
+    in.SkipSpaces();
+    if (TakeOhmWord(in))
+        value.marked = true;
+    else
+        in = value.marked ? beforeUnit : afterNumber;
+    return value;
 }
 
 // The digits' value in hundredths of a percent, where it is a whole number.
@@ -149,14 +275,17 @@ std::optional<std::int32_t> Hundredths(const Decimal &percent) {
     return value;
 }
 
-// "Такого допуска нет…", naming the tolerances the colours have.
+// "Такого допуска нет…", naming the tolerances the colours have, smallest
+// first.
 std::string NoSuchTolerance() {
+    const auto entries = Entries(Table::Tolerance);
+    std::vector<Colour> colours(entries.begin(), entries.end());
+    std::sort(colours.begin(), colours.end(), [](Colour a, Colour b) {
+        return Describe(a).toleranceHundredths < Describe(b).toleranceHundredths;
+    });
     std::string text = "Такого допуска нет в цветах полос. Есть: ";
-    bool first = true;
-    for (const Colour c : Entries(Table::Tolerance)) {
-        text += (first ? "" : ", ") + std::string(Describe(c).toleranceText);
-        first = false;
-    }
+    for (std::size_t i = 0; i < colours.size(); ++i)
+        text += (i ? ", " : "") + std::string(Describe(colours[i]).toleranceText);
     return text + ".";
 }
 
@@ -187,52 +316,79 @@ std::optional<Reading> Bands(const std::string &significant, std::int64_t expone
     return reading;
 }
 
+// Code points in a UTF-8 text (every byte that does not continue one).
+std::size_t CodePoints(std::string_view text) {
+    return static_cast<std::size_t>(std::count_if(
+        text.begin(), text.end(), [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }));
+}
+
+Refusal Refuse(std::string_view reason) { return Refusal{std::string(reason)}; }
+
 }  // namespace
 
 std::variant<Reading, Refusal> BandsForValue(std::string_view text, BandCount shown) {
+    if (CodePoints(text) > kLongestValueText) return Refuse(kTooLong);
     Cursor in(text);
     in.SkipSpaces();
-    if (in.AtEnd()) return Refusal{std::string(kEmpty)};
+    if (in.AtEnd()) return Refuse(kEmpty);
+    const bool negative = in.Take("-") || in.Take("\u2212");
+    if (negative) in.SkipSpaces();
     const auto value = TakeValue(in);
-    if (!value) return Refusal{std::string(kUnreadable)};
+    if (!value) return Refuse(kUnreadable);
+    if (value->refusal) return Refuse(*value->refusal);
+    if (negative) return Refuse(kNegative);
+
+    // The tolerance: a percentage, or (after a unit, R or prefix letter) a
+    // tolerance letter.
     in.SkipSpaces();
-    std::optional<Decimal> tolerance;
+    std::optional<std::int32_t> tolerance;
+    bool toleranceTyped = false;
     if (!in.AtEnd()) {
-        in.TakeOneOf(kPlusMinus);
+        toleranceTyped = true;
+        std::optional<std::size_t> letter;
+        if (value->marked)
+            for (std::size_t i = 0; i < kToleranceLetters.size() && !letter; ++i)
+                if (in.Take(kToleranceLetters[i].letter)) letter = i;
+        if (letter) {
+            tolerance = kToleranceLetters[*letter].hundredths;
+        } else {
+            in.TakeOneOf(kPlusMinus);
+            in.SkipSpaces();
+            const auto percent = in.TakeNumber();
+            in.SkipSpaces();
+            if (!percent || !in.Take("%")) return Refuse(kUnreadable);
+            tolerance = Hundredths(*percent);
+        }
         in.SkipSpaces();
-        tolerance = in.TakeNumber();
-        in.SkipSpaces();
-        if (!tolerance || !in.Take("%")) return Refusal{std::string(kUnreadable)};
-        in.SkipSpaces();
-        if (!in.AtEnd()) return Refusal{std::string(kUnreadable)};
+        if (!in.AtEnd()) return Refuse(kUnreadable);
     }
 
     // The significant digits: trailing zeros go into the exponent.
-    std::string significant = value->digits;
-    std::int64_t exponent = value->exponent;
+    std::string significant = value->number.digits;
+    std::int64_t exponent = value->number.exponent;
     while (!significant.empty() && significant.back() == '0') {
         significant.pop_back();
         ++exponent;
     }
-    if (significant.empty()) return Refusal{std::string(kZero)};
-    if (significant.size() > 3) return Refusal{std::string(kTooManyDigits)};
+    if (significant.empty()) return Refuse(kZero);
+    if (significant.size() > 3) return Refuse(kTooManyDigits);
+    // The leading digit's power of ten: 0 for 1 to 9,99 Ом.
+    const std::int64_t lead = static_cast<std::int64_t>(significant.size()) - 1 + exponent;
+    if (lead < -1) return Refuse(kTooSmall);
+    if (significant.size() == 3 && lead < 0) return Refuse(kThreeDigitsBelowOne);
+    if (lead > 11) return Refuse(kTooLarge);
 
     const BandCount other = shown == BandCount::Four ? BandCount::Five : BandCount::Four;
     auto reading = significant.size() == 3 ? Bands(significant, exponent, BandCount::Five)
                                            : Bands(significant, exponent, shown);
-    if (!reading && significant.size() < 3) reading = Bands(significant, exponent, other);
-    if (!reading) {
-        // The multiplier it would need is below silver (×0,01) or above white.
-        const std::int64_t size = static_cast<std::int64_t>(significant.size());
-        const std::int64_t multiplier = exponent - (size < 3 ? 2 - size : 0);
-        return Refusal{std::string(multiplier < -2 ? kTooSmall : kTooLarge)};
-    }
+    if (!reading) reading = Bands(significant, exponent, other);
+    if (!reading) return Refuse(kUnreadable);  // every value in range fits one count
 
-    if (tolerance) {
-        const auto hundredths = Hundredths(*tolerance);
+    if (toleranceTyped) {
+        if (tolerance == kTwenty) return Refuse(kTwentyPercent);
         const auto colours = Entries(Table::Tolerance);
         const auto match = std::find_if(colours.begin(), colours.end(), [&](Colour c) {
-            return hundredths && Describe(c).toleranceHundredths == *hundredths;
+            return tolerance && Describe(c).toleranceHundredths == *tolerance;
         });
         if (match == colours.end()) return Refusal{NoSuchTolerance()};
         reading->bands[BandRoles(reading->count).size() - 1] = *match;

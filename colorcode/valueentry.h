@@ -4,6 +4,7 @@
 // read, and turned into bands. Toolkit-free.
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -18,16 +19,28 @@ struct Refusal {
     std::string reason;
 };
 
+// The longest text read, in characters; a longer one is refused as such (a
+// field that holds one character more never hands over a cut-off text as
+// if it were whole).
+inline constexpr std::size_t kLongestValueText = 255;
+
 // The bands that mark the value typed, or why there are none. Understood:
-//   a number with a decimal comma or point (4,7  4.7  470  0,47), optionally
-//   followed by a unit: Ом, кОм, МОм, ГОм, Ohm, Ω, or the prefix alone
-//   (k/к, M/М, G/Г; only upper-case M and G: a lower-case m is milli);
+//   a number with a decimal comma or point (4,7  4.7  470  0,47), its whole
+//   part optionally in groups of three digits (4 700, 1 000 000), optionally
+//   followed by a unit: Ом (either letter Latin or Cyrillic), кОм, МОм, ГОм,
+//   Ohm, Ω, or the prefix alone (k/к, M/М, G/Г, meg; only upper-case M and
+//   G: a lower-case m or м is milli, refused with its own reason);
 //   the RKM form, a letter in place of the decimal point (4k7 1M5 2G2 R47 4R7 47R);
-//   then optionally a tolerance (±5%  5%  +-5%  0,5%  0.05 %).
-// Spaces may stand between the parts; letters are read in either case where
-// Latin and Cyrillic agree. Three significant digits make five bands; one or
-// two make `shown` bands where the value fits there, the other count where
-// it fits only there. The tolerance band is set only where one is typed.
+//   then optionally a tolerance (±5%  5%  +-5%  0,5%  0.05 %) or, after a
+//   unit, R or prefix letter, its IEC 60062 letter (B D F G J K W: 4K7J).
+// White space of any kind around the parts, and any control character, is
+// a space. Letters are read in either case where Latin and Cyrillic agree.
+// Three significant digits make five bands; one or two make `shown` bands
+// where the value fits there, the other count where it fits only there. The
+// tolerance band is set only where one is typed. A refusal names the cause:
+// too long, no value, unreadable, negative, zero, too many digits, too small,
+// three digits below 1 Ом, too large, milli, a unit of capacitance or
+// inductance, ±20% (no band), or a tolerance no colour has.
 std::variant<Reading, Refusal> BandsForValue(std::string_view text, BandCount shown);
 
 }  // namespace colorcode
