@@ -6,6 +6,8 @@
 // Exit status: 0 when the main window is closed, 1 from its "Exit" button.
 #include <QApplication>
 #include <QIcon>
+#include <QLibraryInfo>
+#include <QTranslator>
 
 #include "ohmtrail_config.h"
 #include "tform1.h"
@@ -30,6 +32,14 @@ int main(int argc, char *argv[]) {
     // takes the window icon from there).
     QGuiApplication::setDesktopFileName(QLatin1String(ohmtrail::kAppId));
 
+    // Qt's own texts (a field's context menu: Отменить, Вставить…) in Russian,
+    // as every text the program shows; Qt's English where the translation
+    // (qt6-translations-l10n) is not installed.
+    QTranslator qtTexts;
+    if (qtTexts.load(QStringLiteral("qtbase_ru"),
+                     QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QCoreApplication::installTranslator(&qtTexts);
+
     TForm1 form1;
     Form1 = &form1;
     // The main window's own icon: the About dialog has a frame without one.
@@ -38,7 +48,7 @@ int main(int argc, char *argv[]) {
     Form2 = &form2;
     form1.SetAboutDialog(&form2);
     // The value dialog is made when first asked for, not at start-up.
-    form1.SetValueDialog([&form1](colorcode::BandCount shown, const QString &text) {
+    form1.SetValueDialog([&form1](const colorcode::Reading &shown, const QString &text) {
         return Form3For(&form1).Ask(shown, text);
     });
 

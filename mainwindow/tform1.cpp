@@ -102,7 +102,8 @@ TForm1::TForm1(QWidget *parent)
     // From a value to its colours: by the menu and Ctrl+L, or by Ctrl+V with
     // the clipboard's text to start from.
     valueAction_ = windowAction(QStringLiteral("Цвета по номиналу…"), Qt::CTRL | Qt::Key_L);
-    connect(valueAction_, &QAction::triggered, this, [this] { AskForValue(QString()); });
+    // The dialog starts from the reading shown.
+    connect(valueAction_, &QAction::triggered, this, [this] { AskForValue(readingLine_); });
     connect(windowAction(QString(), QKeySequence::Paste), &QAction::triggered, this,
             [this] { AskForValue(QGuiApplication::clipboard()->text().trimmed()); });
 
@@ -308,7 +309,7 @@ void TForm1::CopyReading() {
 
 void TForm1::AskForValue(const QString &text) {
     if (!valueDialog_) return;
-    if (const auto bands = valueDialog_(CurrentBandCount(), text)) ApplyBands(*bands);
+    if (const auto bands = valueDialog_(CurrentReading(), text)) ApplyBands(*bands);
 }
 
 void TForm1::ApplyBands(const colorcode::Reading &bands) {
@@ -316,12 +317,12 @@ void TForm1::ApplyBands(const colorcode::Reading &bands) {
         (bands.count == BandCount::Five ? ui->RadioGroup1Item1 : ui->RadioGroup1Item0)->click();
     const std::size_t count = colorcode::BandRoles(CurrentBandCount()).size();
     for (std::size_t band = 0; band < count; ++band) {
-        if (!bands.bands[band]) continue;
-        const auto index = colorcode::IndexOf(TableOf(static_cast<int>(band)), *bands.bands[band]);
-        if (!index) continue;  // the core gives only colours the list offers
+        const auto colour = bands.bands[band];
+        const auto index =
+            colour ? colorcode::IndexOf(TableOf(static_cast<int>(band)), *colour) : std::nullopt;
         QComboBox *list = lists_[band];
-        list->setCurrentIndex(*index);
-        emit list->activated(*index);
+        list->setCurrentIndex(index.value_or(-1));
+        emit list->activated(index.value_or(-1));
     }
 }
 

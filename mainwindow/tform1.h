@@ -62,15 +62,15 @@ public:
     void SetAboutDialog(QDialog *dialog) { aboutDialog_ = dialog; }
 
     // Asks the user for a value, starting from a text, for a window that
-    // shows the given band count; gives the bands to set, or none.
-    using ValueDialog =
-        std::function<std::optional<colorcode::Reading>(colorcode::BandCount, const QString &)>;
+    // shows the given reading; gives the bands to set, or none.
+    using ValueDialog = std::function<std::optional<colorcode::Reading>(
+        const colorcode::Reading &shown, const QString &text)>;
     // What "Цвета по номиналу…" (Ctrl+L) and Ctrl+V open; nothing until set.
     void SetValueDialog(ValueDialog dialog) { valueDialog_ = std::move(dialog); }
 
     // Sets the bands as the user would: the band count by its radio choice
     // where it differs, then each band's list and its picker, left to right.
-    // A band without a colour is left as it is.
+    // A band without a colour is set to show none.
     void ApplyBands(const colorcode::Reading &bands);
 
     colorcode::BandCount CurrentBandCount() const;

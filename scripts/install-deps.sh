@@ -11,6 +11,7 @@ packages=(
   qt6-base-dev libgl-dev               # Qt 6 Widgets (its CMake files want GL headers)
   libxcb1-dev                          # asking the X11 window manager for a window's frame
   fonts-liberation                     # free, metric-compatible stand-ins for the design fonts
+  qt6-translations-l10n                # Qt's own texts (a field's context menu) in Russian
 )
 if [ "${1:-}" = "--test" ]; then
   packages+=(

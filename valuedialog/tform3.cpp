@@ -12,11 +12,23 @@
 
 TForm3 *Form3 = nullptr;
 
+namespace {
+
+// The tolerance band's place in a reading of this band count.
+std::size_t ToleranceBand(colorcode::BandCount count) {
+    return colorcode::BandRoles(count).size() - 1;
+}
+
+}  // namespace
+
 TForm3::TForm3(QWidget *parent)
     : DesignForm(parent, Frame::Dialog, Esc::Cancels, Place::OverParent),
       ui(std::make_unique<Ui::TForm3>()) {
     SetUp(*ui);
     setModal(true);
+    // One character more than is read: a longer text (a paste) is cut to a
+    // length that is still refused as too long, never read cut off.
+    ui->Edit1->setMaxLength(static_cast<int>(colorcode::kLongestValueText) + 1);
     connect(ui->Edit1, &QLineEdit::textChanged, this, &TForm3::Edit1Change);
     connect(ui->Button1, &QPushButton::clicked, this, &TForm3::Button1Click);
     connect(ui->Button2, &QPushButton::clicked, this, &TForm3::Button2Click);
@@ -31,10 +43,13 @@ TForm3 &Form3For(QWidget *owner) {
     return *Form3;
 }
 
-std::optional<colorcode::Reading> TForm3::Ask(colorcode::BandCount shown, const QString &text) {
-    shown_ = shown;
+std::optional<colorcode::Reading> TForm3::Ask(const colorcode::Reading &shown,
+                                              const QString &text) {
+    shown_ = shown.count;
+    shownTolerance_ = shown.bands[ToleranceBand(shown.count)];
     ui->Edit1->setText(text);
     Edit1Change();  // also where the text is the same as last time
+    ui->Edit1->selectAll();
     ui->Edit1->setFocus();
     if (exec() != QDialog::Accepted) return std::nullopt;
     return bands_;
@@ -50,6 +65,15 @@ void TForm3::Edit1Change() {
         ui->BandLine1->ShowSentence(Utf8(refusal->reason));
     } else {
         bands_ = std::get<colorcode::Reading>(result);
+        // Without a tolerance typed, the one the window shows stays.
+        auto &tolerance = bands_->bands[ToleranceBand(bands_->count)];
+        QString note;
+        if (!tolerance) {
+            tolerance = shownTolerance_;
+            note = tolerance ? QStringLiteral("— допуск как был: ") +
+                                   Utf8(colorcode::Describe(*tolerance).toleranceText)
+                             : QStringLiteral("— без допуска");
+        }
         QList<BandLine::Band> bands;
         for (const auto &colour : bands_->bands)
             if (colour)
@@ -58,7 +82,7 @@ void TForm3::Edit1Change() {
         ui->BandLine1->ShowBands(bands_->count == colorcode::BandCount::Five
                                      ? QStringLiteral("5 полос:")
                                      : QStringLiteral("4 полосы:"),
-                                 bands);
+                                 bands, note);
     }
     ui->Button1->setEnabled(bands_.has_value());
 }

@@ -23,10 +23,11 @@ public:
     explicit TForm3(QWidget *parent = nullptr);
     ~TForm3() override;
 
-    // Shows the dialog modally with `text` in its entry field, the value read
-    // for a window that shows `shown` bands; the bands to set once the user
-    // presses Ok, none where the dialog is closed otherwise.
-    std::optional<colorcode::Reading> Ask(colorcode::BandCount shown, const QString &text);
+    // Shows the dialog modally with `text` in its entry field, all selected,
+    // for a window that shows `shown`; the bands to set once the user presses
+    // Ok (all of them: a text without a tolerance keeps the tolerance
+    // `shown` has, or none), none where the dialog is closed otherwise.
+    std::optional<colorcode::Reading> Ask(const colorcode::Reading &shown, const QString &text);
 
     // The widgets, for the program's tests (which include ui_tform3.h).
     const Ui::TForm3 &Controls() const { return *ui; }
@@ -38,6 +39,7 @@ private:
 
     std::unique_ptr<Ui::TForm3> ui;
     colorcode::BandCount shown_ = colorcode::BandCount::Four;
+    std::optional<colorcode::Colour> shownTolerance_;
     std::optional<colorcode::Reading> bands_;  // what the entry makes, if anything
 };
 

@@ -7,16 +7,17 @@
 #include "swatch.h"
 
 namespace {
-constexpr int kSwatch = 11;    // the swatch's side, a text line's height less two
+constexpr int kSwatch = 11;  // the swatch's side, a text line's height less two
 constexpr int kAfterSwatch = 4;
 constexpr int kBetweenBands = 10;
 }  // namespace
 
 BandLine::BandLine(QWidget *parent) : QWidget(parent) {}
 
-void BandLine::ShowBands(const QString &lead, const QList<Band> &bands) {
+void BandLine::ShowBands(const QString &lead, const QList<Band> &bands, const QString &note) {
     lead_ = lead;
     bands_ = bands;
+    note_ = note;
     setAccessibleName(Text());
     update();
 }
@@ -26,20 +27,64 @@ void BandLine::ShowSentence(const QString &sentence) { ShowBands(sentence, {}); 
 QString BandLine::Text() const {
     QString text = lead_;
     for (const Band &band : bands_) text += QLatin1Char(' ') + band.name;
+    if (!note_.isEmpty()) text += QLatin1Char(' ') + note_;
     return text;
+}
+
+QList<BandLine::Piece> BandLine::Pieces() const {
+    QList<Piece> pieces;
+    const auto words = [&](const QString &text) {
+        for (const QString &word : text.split(QLatin1Char(' '), Qt::SkipEmptyParts))
+            pieces.append({word, std::nullopt});
+    };
+    words(lead_);
+    for (const Band &band : bands_) pieces.append({band.name, band.fill});
+    words(note_);
+    return pieces;
+}
+
+// Left to right, a piece onto the next line where it would run past the
+// right edge (a piece wider than the line stands alone on its own).
+QList<BandLine::Placed> BandLine::Layout() const {
+    const QFontMetrics metrics = fontMetrics();
+    const int space = metrics.horizontalAdvance(QLatin1Char(' '));
+    const int lineHeight = std::max(metrics.height(), kSwatch + 2);
+    QList<Placed> placed;
+    int x = 0, y = 0;
+    for (const Piece &piece : Pieces()) {
+        const int width =
+            (piece.swatch ? kSwatch + kAfterSwatch : 0) + metrics.horizontalAdvance(piece.text);
+        const int gap = placed.isEmpty() ? 0 : piece.swatch ? kBetweenBands : space;
+        if (x > 0 && x + gap + width > this->width()) {
+            x = 0;
+            y += lineHeight;
+        } else {
+            x += gap;
+        }
+        placed.append({piece, QRect(x, y, width, lineHeight)});
+        x += width;
+    }
+    return placed;
+}
+
+QRect BandLine::PaintedRect() const {
+    QRect painted;
+    for (const Placed &p : Layout()) painted |= p.box;
+    return painted;
 }
 
 void BandLine::paintEvent(QPaintEvent *) {
     QPainter painter(this);
     painter.setPen(palette().color(QPalette::WindowText));
     const QFontMetrics metrics = fontMetrics();
-    const int baseline = (height() + metrics.ascent() - metrics.descent()) / 2;
-    painter.drawText(0, baseline, lead_);
-    int x = metrics.horizontalAdvance(lead_) + kBetweenBands;
-    for (const Band &band : bands_) {
-        PaintSwatch(painter, QRect(x, (height() - kSwatch) / 2, kSwatch, kSwatch), band.fill);
-        x += kSwatch + kAfterSwatch;
-        painter.drawText(x, baseline, band.name);
-        x += metrics.horizontalAdvance(band.name) + kBetweenBands;
+    for (const Placed &p : Layout()) {
+        const int baseline = p.box.top() + (p.box.height() + metrics.ascent() - metrics.descent()) / 2;
+        int x = p.box.left();
+        if (p.piece.swatch) {
+            PaintSwatch(painter, QRect(x, p.box.top() + (p.box.height() - kSwatch) / 2, kSwatch, kSwatch),
+                        *p.piece.swatch);
+            x += kSwatch + kAfterSwatch;
+        }
+        painter.drawText(x, baseline, p.piece.text);
     }
 }

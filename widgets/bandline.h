@@ -1,11 +1,13 @@
 // SPDX-FileCopyrightText: 2026 Velmorin
 // SPDX-License-Identifier: GPL-3.0-or-later
-// One line of text that shows either a resistor's bands, each as a swatch of
-// its colour and its name ("4 полосы: ■ Желтый ■ Фиолетовый ■ Красный"), or a
-// sentence saying why there are none.
+// Text that shows either a resistor's bands, each as a swatch of its colour
+// and its name ("4 полосы: ■ Желтый ■ Фиолетовый ■ Красный", then a note),
+// or a sentence saying why there are none. Wrapped at word and band
+// boundaries onto as many lines as its width needs.
 #pragma once
 
 #include <QColor>
+#include <optional>
 #include <QList>
 #include <QString>
 #include <QWidget>
@@ -21,17 +23,33 @@ public:
 
     explicit BandLine(QWidget *parent = nullptr);
 
-    // `lead` first ("4 полосы:"), then each band's swatch and name.
-    void ShowBands(const QString &lead, const QList<Band> &bands);
+    // `lead` first ("4 полосы:"), then each band's swatch and name, then
+    // `note` ("без допуска").
+    void ShowBands(const QString &lead, const QList<Band> &bands, const QString &note = QString());
     void ShowSentence(const QString &sentence);
 
     // What the line says, as plain text (also its accessible name).
     QString Text() const;
 
+    // Where the text is painted, in the widget's coordinates, at its width.
+    QRect PaintedRect() const;
+
 protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
-    QString lead_;
+    // One unbreakable piece: a word, or a band's swatch and name.
+    struct Piece {
+        QString text;
+        std::optional<QColor> swatch;
+    };
+    struct Placed {
+        Piece piece;
+        QRect box;
+    };
+    QList<Piece> Pieces() const;
+    QList<Placed> Layout() const;
+
+    QString lead_, note_;
     QList<Band> bands_;
 };

@@ -3,21 +3,16 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # The real binary under Xvfb and openbox: the Menu key and Shift+F10 each ask
 # for the context menu once (the X11 platform sends the Menu key both as a
-# key and as a context-menu event), counted by the popup_counter preload.
-#   menu_key_test.sh OHMTRAIL_BINARY POPUP_COUNTER_LIBRARY
+# key and as a context-menu event), counted by the popup_log preload.
+#   menu_key_test.sh OHMTRAIL_BINARY POPUP_LOG_LIBRARY
 set -euo pipefail
 source "$(dirname "$0")/x11.sh"
 start_display
-log=$(mktemp)
-trap 'rm -f "$log"; _cleanup' EXIT
-# (A sanitizer build wants its runtime first among the libraries; the
-# counter comes before it here.)
-export ASAN_OPTIONS=verify_asan_link_order=0
-OHMTRAIL_POPUP_LOG=$log LD_PRELOAD=$2 start_app "$1"
+start_app_with_popup_log "$1" "$2"
 
 expect_popups() {  # expect_popups WHAT COUNT
     local seen
-    seen=$(wc -l <"$log")
+    seen=$(grep -c '^popup$' "$POPUP_LOG" || true)
     [ "$seen" = "$2" ] || fail "$1: the menu was asked for $((seen - ${3:-0})) times"
     echo "ok: $1 asks for the menu once"
 }

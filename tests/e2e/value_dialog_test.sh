@@ -3,15 +3,37 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # The real binary under Xvfb and openbox: "Цвета по номиналу…" opened from the
 # context menu with the mouse and with its shortcut, a value typed, and the
-# bands it set read off the screen.   value_dialog_test.sh OHMTRAIL_BINARY
+# bands it set read off the screen; the field starting from the reading
+# shown, a pasted line break, a tolerance letter, the tolerance kept across a
+# band-count change, and the field's own context menu in Russian.
+#   value_dialog_test.sh OHMTRAIL_BINARY POPUP_LOG_LIBRARY
 set -euo pipefail
 source "$(dirname "$0")/x11.sh"
 start_display
-start_app "$1"
+start_app_with_popup_log "$1" "$2"
 
 VALUE_TITLE='Цвета по номиналу'
 wait_for_value_dialog() { wait_for_dialog "$VALUE_TITLE" "$1"; VALUE=$DIALOG; }
 wait_for_value_dialog_closed() { wait_for_dialog_closed "$VALUE_TITLE" "$1"; }
+
+# From a fresh start: no tolerance typed, none shown, and the band count
+# changing back: the
+# tolerance readout stays empty (1R23 leaves five bands without one; R47 in
+# four bands must not read the old silver multiplier as ±10%).
+for value in 1R23 R47; do
+    xdotool key ctrl+l
+    wait_for_value_dialog "Ctrl+L"
+    xdotool type --delay 30 "$value"
+    xdotool key Return
+    wait_for_value_dialog_closed "Enter on $value"
+    wait_for_focus "$APP_WINDOW"
+done
+expect_pixel "band 3 silver" 120 170 "#c0c0c0"
+[ "$(blue_extent "$APP_WINDOW" 272 168 200 36)" -gt 272 ] || fail "no value readout after R47"
+[ "$(blue_extent "$APP_WINDOW" 272 208 200 36)" = -1 ] ||
+    fail "the tolerance readout shows a tolerance after R47"
+echo "ok: no tolerance after 1R23 and R47"
+
 
 # From the context menu, by the mouse: its second entry.
 read -r ox oy < <(window_origin "$APP_WINDOW")
@@ -57,3 +79,56 @@ expect_pixel "band 1 still red" 94 170 "#ff0000"
 expect_pixel "band 3 still black" 120 170 "#000000"
 kill -0 "$APP_PID" || fail "the program ended"
 echo "ok: Esc and an invalid entry left the bands as they were"
+
+# The field starts with the reading shown, all selected: Enter keeps it
+# (Ok would be greyed out on an empty field), typing replaces it.
+wait_for_focus "$APP_WINDOW"
+xdotool key ctrl+l
+wait_for_value_dialog "Ctrl+L"
+xdotool key Return
+wait_for_value_dialog_closed "Enter on the reading shown"
+expect_pixel "band 1 still red" 94 170 "#ff0000"
+expect_pixel "band 5 still brown" 144 170 "#800000"
+
+# A tolerance letter: 4K7J is 4,7 кОм ±5%, in the five bands shown.
+wait_for_focus "$APP_WINDOW"
+xdotool key ctrl+l
+wait_for_value_dialog "Ctrl+L"
+xdotool type --delay 30 '4K7J'
+xdotool key Return
+wait_for_value_dialog_closed "Enter"
+expect_pixel "band 1 yellow" 94 170 "#ffff00"
+expect_pixel "band 3 black" 120 170 "#000000"
+expect_pixel "band 4 brown" 132 170 "#800000"
+expect_pixel "band 5 gold" 144 170 "#eaf000"
+
+# A value copied from an editor with its line break, pasted into the field
+# over the selected reading.
+printf '10k\r\n' | xclip -selection clipboard
+wait_for_focus "$APP_WINDOW"
+xdotool key ctrl+l
+wait_for_value_dialog "Ctrl+L"
+xdotool key ctrl+v
+xdotool key Return
+wait_for_value_dialog_closed "Enter after pasting a line"
+expect_pixel "band 1 brown" 94 170 "#800000"
+expect_pixel "band 2 black" 108 170 "#000000"
+expect_pixel "band 4 red" 132 170 "#ff0000"
+expect_pixel "band 5 gold, the tolerance kept" 144 170 "#eaf000"
+
+# The field's own context menu is Qt's, in Russian.
+wait_for_focus "$APP_WINDOW"
+xdotool key ctrl+l
+wait_for_value_dialog "Ctrl+L"
+read -r vx vy _ < <(window_origin "$VALUE")
+move_pointer $((vx + 100)) $((vy + 40))
+xdotool click 3
+wait_for_popup >/dev/null || fail "no context menu in the field"
+xdotool key Escape
+wait_for_no_popup
+menu=$(grep '^shown:' "$POPUP_LOG" | tail -1)
+grep -q 'Вставить' <<<"$menu" || fail "the field's menu is not Russian: $menu"
+! grep -qi 'paste\|undo\|select all' <<<"$menu" || fail "English in the field's menu: $menu"
+echo "ok: the field's menu: $menu"
+xdotool key Escape
+wait_for_value_dialog_closed "Esc"

@@ -17,9 +17,10 @@ POLLS=200
 # What the program printed (sanitizer reports among it), shown on failure.
 APP_LOG=$(mktemp)
 _pids=()
+_files=()
 _cleanup() {
     for p in "${_pids[@]}"; do kill "$p" 2>/dev/null || true; done
-    rm -f "$APP_LOG"
+    rm -f "$APP_LOG" "${_files[@]}"
 }
 trap _cleanup EXIT
 
@@ -86,6 +87,17 @@ start_app() {
     [ "$(xdotool getwindowname "$APP_WINDOW")" = "$MAIN_TITLE" ] ||
         fail "the first window is \"$(xdotool getwindowname "$APP_WINDOW")\", not the main window"
     wait_for_focus "$APP_WINDOW"
+}
+
+# start_app_with_popup_log BINARY POPUP_LOG_LIBRARY: start_app, with every
+# QMenu::popup call and every menu shown (with its entries) logged to
+# $POPUP_LOG (tests/e2e/popup_log.cpp). (A sanitizer build wants its
+# runtime first among the libraries; the preloaded one comes before it.)
+start_app_with_popup_log() {
+    POPUP_LOG=$(mktemp)
+    _files+=("$POPUP_LOG")
+    start_app env LD_PRELOAD="$2" OHMTRAIL_POPUP_LOG="$POPUP_LOG" \
+        ASAN_OPTIONS=verify_asan_link_order=0 "$1"
 }
 
 wait_for_focus() {

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The value dialog: its window and live line, and the bands it sets in the
 // main window, opened by Ctrl+L, the context menu and Ctrl+V.
+#include <QAccessible>
 #include <QAction>
 #include <QClipboard>
 #include <QFontDatabase>
@@ -56,7 +57,7 @@ TEST(ValueDialog, Window) {
 class ValueDialogTest : public FormTest {
 protected:
     ValueDialogTest() {
-        form->SetValueDialog([this](colorcode::BandCount shown, const QString &text) {
+        form->SetValueDialog([this](const colorcode::Reading &shown, const QString &text) {
             return dialog.Ask(shown, text);
         });
     }
@@ -110,12 +111,12 @@ protected:
 
 TEST_F(ValueDialogTest, TheLiveLineShowsTheBandsOrWhyNot) {
     TypeAndPress(QStringLiteral("4k7"), Qt::Key_Escape);
-    EXPECT_EQ(line, QStringLiteral("4 полосы: Желтый Фиолетовый Красный"));
+    EXPECT_EQ(line, QStringLiteral("4 полосы: Желтый Фиолетовый Красный — без допуска"));
     EXPECT_TRUE(okEnabled);
     TypeAndPress(QStringLiteral("4,75 кОм ±1%"), Qt::Key_Escape);
     EXPECT_EQ(line, QStringLiteral("5 полос: Желтый Фиолетовый Зеленый Коричневый Коричневый"));
     TypeAndPress(QStringLiteral("4,7 мОм"), Qt::Key_Escape);
-    EXPECT_TRUE(line.startsWith(QStringLiteral("Не удаётся прочесть"))) << line.toStdString();
+    EXPECT_TRUE(line.startsWith(QStringLiteral("«m» и «м» — это милли"))) << line.toStdString();
     EXPECT_FALSE(okEnabled);
     TypeAndPress(QString(), Qt::Key_Escape);
     EXPECT_TRUE(line.startsWith(QStringLiteral("Введите номинал"))) << line.toStdString();
@@ -178,10 +179,18 @@ TEST_F(ValueDialogTest, SetsTheBandsAsTheUserWould) {
     user(false, {{0, Colour::Yellow}, {1, Colour::Violet}, {2, Colour::Red}, {3, Colour::Gold}});
     expect("4,7 кОм ±5%");
 
-    TypeAndPress(QStringLiteral("4,75 кОм"));  // three digits: five bands; tolerance left alone
-    user(true, {{0, Colour::Yellow}, {1, Colour::Violet}, {2, Colour::Green}, {3, Colour::Brown}});
+    // Three digits: five bands; without a tolerance typed, the one shown
+    // (±5%, gold) stays, now in the fifth band.
+    TypeAndPress(QStringLiteral("4,75 кОм"));
+    EXPECT_EQ(line, QStringLiteral("5 полос: Желтый Фиолетовый Зеленый Коричневый Золотистый — "
+                                   "допуск как был: ±5%"));
+    user(true, {{0, Colour::Yellow},
+                {1, Colour::Violet},
+                {2, Colour::Green},
+                {3, Colour::Brown},
+                {4, Colour::Gold}});
     expect("4,75 кОм");
-    EXPECT_EQ(ui().ComboBox5->currentIndex(), -1);
+    EXPECT_EQ(ui().Label13->text(), QStringLiteral("±5%"));
 
     TypeAndPress(QStringLiteral("10k 1%"));  // two digits: the five bands shown
     user(true, {{0, Colour::Brown},
@@ -300,6 +309,110 @@ TEST_F(ValueDialogTest, TheContextMenuOpensIt) {
     QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(value).center());
     EXPECT_EQ(watch.showings, 1);
     EXPECT_EQ(ui().Label12->text(), QStringLiteral("47 Ом"));
+}
+
+// From the menu and Ctrl+L the field starts with the reading shown, all of
+// it selected: typing replaces it, Enter keeps it.
+TEST_F(ValueDialogTest, OpensWithTheReadingShownSelected) {
+    QString shown, selected;
+    const auto look = [&] {
+        shown = dui().Edit1->text();
+        selected = dui().Edit1->selectedText();
+    };
+    watch.WhileOpen([&] {
+        look();
+        dialog.reject();
+    });
+    QTest::keyClick(ui().ComboBox1, Qt::Key_L, Qt::ControlModifier);
+    ASSERT_EQ(watch.showings, 1);
+    showings = watch.showings;
+    EXPECT_EQ(shown, QString());  // nothing to read yet
+    Reactivate();
+
+    TypeAndPress(QStringLiteral("4,7 кОм ±5%"));
+    watch.WhileOpen([&] {
+        look();
+        QTest::keyClick(dui().Edit1, Qt::Key_Return);
+    });
+    QTest::keyClick(ui().ComboBox2, Qt::Key_L, Qt::ControlModifier);
+    ASSERT_EQ(watch.showings, 3);
+    showings = watch.showings;
+    EXPECT_EQ(shown, QStringLiteral("4,7 кОм ±5%"));
+    EXPECT_EQ(selected, shown);
+    EXPECT_EQ(ui().Label12->text(), QStringLiteral("4,7 кОм"));
+    EXPECT_EQ(ui().Label13->text(), QStringLiteral("±5%"));
+    Reactivate();
+    TypeAndPress(QStringLiteral("1k"));  // typing replaces the selection
+    EXPECT_EQ(ui().Label12->text(), QStringLiteral("1,0 кОм"));
+}
+
+// Ok sets what the line shows, and nothing else: a text without a tolerance
+// keeps the tolerance the window showed (in whichever band count results),
+// or none where it showed none, however the band count changes.
+TEST_F(ValueDialogTest, WithoutAToleranceTheOneShownStays) {
+    TypeAndPress(QStringLiteral("1R23"));  // five bands, none shown: none
+    EXPECT_EQ(line, QStringLiteral("5 полос: Коричневый Красный Оранжевый Серебристый — без допуска"));
+    EXPECT_EQ(form->CurrentBandCount(), colorcode::BandCount::Five);
+    EXPECT_EQ(ui().Label13->text(), QString());
+    TypeAndPress(QStringLiteral("R47"));  // back to four: the silver multiplier is no tolerance
+    EXPECT_EQ(line, QStringLiteral("4 полосы: Желтый Фиолетовый Серебристый — без допуска"));
+    EXPECT_EQ(form->CurrentBandCount(), colorcode::BandCount::Four);
+    EXPECT_EQ(ui().ComboBox4->currentIndex(), -1);
+    EXPECT_EQ(ui().Label12->text(), QStringLiteral("0,47 Ом"));
+    EXPECT_EQ(ui().Label13->text(), QString());
+    EXPECT_EQ(form->ReadingLine(), QStringLiteral("0,47 Ом"));
+
+    TypeAndPress(QStringLiteral("4,7 кОм ±5%"));
+    TypeAndPress(QStringLiteral("12,3 Ом"));  // five bands, ±5% kept
+    EXPECT_EQ(line, QStringLiteral("5 полос: Коричневый Красный Оранжевый Золотистый Золотистый — "
+                                   "допуск как был: ±5%"));
+    EXPECT_EQ(ui().Label13->text(), QStringLiteral("±5%"));
+    TypeAndPress(QStringLiteral("47R 0,05%"));
+    TypeAndPress(QStringLiteral("4k7"));  // ±0,05% kept: the last shown, not an older one
+    EXPECT_EQ(form->ReadingLine(), QStringLiteral("4,70 кОм ±0,05%"));
+}
+
+// A clipboard longer than the field takes is refused as such, not read cut
+// off; a line break pasted into the field is white space.
+TEST_F(ValueDialogTest, LongAndMultiLinePastes) {
+    const auto before = State();
+    QGuiApplication::clipboard()->setText(QString(100'000, QLatin1Char('0')) +
+                                          QStringLiteral("47"));
+    watch.WhileOpen([&] {
+        line = dui().BandLine1->Text();
+        okEnabled = dui().Button1->isEnabled();
+        QTest::keyClick(dui().Edit1, Qt::Key_Return);
+        if (dialog.isVisible()) dialog.reject();
+    });
+    QTest::keyClick(ui().ComboBox1, Qt::Key_V, Qt::ControlModifier);
+    ASSERT_EQ(watch.showings, 1);
+    EXPECT_EQ(line, QStringLiteral("Слишком длинный текст для номинала."));
+    EXPECT_FALSE(okEnabled);
+    EXPECT_EQ(State(), before);
+    Reactivate();
+
+    QGuiApplication::clipboard()->setText(QStringLiteral("4k7\r\n"));
+    watch.WhileOpen([&] {
+        dui().Edit1->clear();
+        QTest::keyClick(dui().Edit1, Qt::Key_V, Qt::ControlModifier);  // paste in the field
+        line = dui().BandLine1->Text();
+        okEnabled = dui().Button1->isEnabled();
+        QTest::keyClick(dui().Edit1, Qt::Key_Return);
+    });
+    QTest::keyClick(ui().ComboBox1, Qt::Key_L, Qt::ControlModifier);
+    ASSERT_EQ(watch.showings, 2);
+    EXPECT_EQ(line, QStringLiteral("4 полосы: Желтый Фиолетовый Красный — без допуска"));
+    EXPECT_TRUE(okEnabled);
+    EXPECT_EQ(ui().Label12->text(), QStringLiteral("4,7 кОм"));
+}
+
+// A screen reader names the field by its caption.
+TEST(ValueDialog, TheFieldIsNamedByItsCaption) {
+    TForm3 dialog;
+    EXPECT_EQ(dialog.Controls().Label1->buddy(), dialog.Controls().Edit1);
+    QAccessibleInterface *field = QAccessible::queryAccessibleInterface(dialog.Controls().Edit1);
+    ASSERT_NE(field, nullptr);
+    EXPECT_EQ(field->text(QAccessible::Name), QStringLiteral("Номинал и, если нужно, допуск:"));
 }
 
 }  // namespace
