@@ -6,6 +6,7 @@
 //
 // OHMTRAIL_MODEL_SEED and OHMTRAIL_MODEL_STEPS override the defaults, for a
 // soak run or to replay a reported seed.
+#include <QAction>
 #include <QButtonGroup>
 #include <QClipboard>
 
@@ -31,6 +32,7 @@ enum class Act {
     RadioArrow,  // an arrow key on the checked choice, towards `index`
     About,       // "About", then Ok
     Copy,        // Ctrl+C where the focus is
+    Value,       // Ctrl+L, and Ok on a value: `index` seeds the bands it makes
 };
 
 struct Action {
@@ -40,12 +42,13 @@ struct Action {
 };
 
 std::string Describe(const Action &a) {
-    static const char *const names[] = {"pick",  "down",  "up",    "home", "end",
-                                        "blank", "radio", "arrow", "about", "copy"};
+    static const char *const names[] = {"pick",  "down",  "up",    "home", "end",  "blank",
+                                        "radio", "arrow", "about", "copy", "value"};
     std::ostringstream out;
     out << names[static_cast<int>(a.act)];
     if (a.act <= Act::Blank) out << " ComboBox" << a.band + 1;
-    if (a.act == Act::PopupPick || a.act == Act::RadioClick || a.act == Act::RadioArrow)
+    if (a.act == Act::PopupPick || a.act == Act::RadioClick || a.act == Act::RadioArrow ||
+        a.act == Act::Value)
         out << ' ' << a.index;
     return out.str();
 }
@@ -72,9 +75,34 @@ std::optional<int> Target(const model::Window &m, const Action &a) {
     }
 }
 
+// The bands a value dialog's Ok hands over, drawn from `seed`: a band count,
+// each value band a colour its role offers, the tolerance one or none.
+colorcode::Reading ValueBands(int seed) {
+    std::mt19937 random(static_cast<std::uint32_t>(seed));
+    const bool five = random() % 2;
+    model::Window roles;
+    roles.five = five;
+    colorcode::Reading reading{five ? colorcode::BandCount::Five : colorcode::BandCount::Four, {}};
+    const int count = five ? 5 : 4;
+    for (int band = 0; band < count; ++band) {
+        const std::vector<model::Colour> offered = roles.Entries(band);
+        const std::size_t pick = random() % (offered.size() + (band == count - 1 ? 1 : 0));
+        if (pick < offered.size()) reading.bands[band] = offered[pick];
+    }
+    return reading;
+}
+
 class ModelRun : public FormTest {
 public:
-    ModelRun() { form->SetAboutDialog(&about); }
+    ModelRun() {
+        form->SetAboutDialog(&about);
+        // The value dialog's Ok, without the dialog: the bands it hands over.
+        form->SetValueDialog([this](const colorcode::Reading &, const QString &) {
+            return std::optional(valueBands);
+        });
+        for (QAction *action : form->actions())
+            if (action->text() == QStringLiteral("Копировать номинал")) copyAction = action;
+    }
     void TestBody() override {}
 
     // Applies the action to window and model; false where it does not apply
@@ -120,6 +148,22 @@ public:
             // The window manager hands the activation back; offscreen has none.
             QApplication::setActiveWindow(form.get());
             EXPECT_TRUE(QTest::qWaitForWindowActive(form.get()));
+            return true;
+        }
+        case Act::Value: {
+            // The user of the model: the band count where it differs, then
+            // every band's entry, or none.
+            valueBands = ValueBands(a.index);
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_L, Qt::ControlModifier);
+            const bool five = valueBands.count == colorcode::BandCount::Five;
+            m.Switch(five);
+            for (int band = 0; band < (five ? 5 : 4); ++band) {
+                const std::vector<model::Colour> entries = m.Entries(band);
+                const auto at = std::find(entries.begin(), entries.end(), valueBands.bands[band]);
+                m.Pick(band, valueBands.bands[band] && at != entries.end()
+                                 ? static_cast<int>(at - entries.begin())
+                                 : -1);
+            }
             return true;
         }
         case Act::Copy:
@@ -170,6 +214,9 @@ public:
               "check tooltip " + w.Label12->toolTip().toStdString());
         check(w.Label12->accessibleDescription() == checkText, "check accessible description");
         check(copied == expectedCopy, "copied " + copied.toStdString());
+        // Copy is offered exactly while there is a reading to copy.
+        check(copyAction && copyAction->isEnabled() == !m.ReadingLine().isEmpty(),
+              "Копировать номинал greyed out wrongly");
 
         const QString multiplier = QStringLiteral("Множитель");
         const QString thirdDigit = QStringLiteral("Третья цифра");
@@ -213,6 +260,8 @@ public:
 
     TForm2 about{nullptr};
     ModalWatch watch{&about};
+    colorcode::Reading valueBands;
+    QAction *copyAction = nullptr;
     QString copied, expectedCopy;  // by the last Copy action
     bool aboutFailed = false;
     model::Window m;
@@ -233,8 +282,10 @@ std::vector<Action> RandomActions(std::uint32_t seed, int steps) {
             a.act = Act::Blank;
         } else if (roll < 81) {
             a = {Act::RadioClick, 0, below(2)};  // half of them re-click the checked one
-        } else if (roll < 96) {
+        } else if (roll < 93) {
             a = {Act::RadioArrow, 0, below(2)};
+        } else if (roll < 96) {
+            a = {Act::Value, 0, below(1'000'000)};
         } else if (roll < 98) {
             a = {Act::Copy, 0, 0};
         } else {
@@ -292,6 +343,31 @@ TEST(ModelTest, RandomUserActionsKeepWindowAndModelAlike) {
     ADD_FAILURE() << "seed " << seed << ", step " << failure.second << ": " << failure.first
                   << "\nshortest failing actions (" << shortest.size()
                   << "): " << Describe(shortest) << "\nthere: " << Failure(shortest);
+}
+
+// Many short walks, each from a fresh window: the states right after
+// start-up and right after a switch, which a long walk leaves within a few
+// steps, are met again and again.
+TEST(ModelTest, ManyShortWalksFromAFreshWindow) {
+    const std::uint32_t seed = EnvNumber("OHMTRAIL_MODEL_SEED", 20261219);
+    const int walks = static_cast<int>(EnvNumber("OHMTRAIL_MODEL_WALKS", 300));
+    for (int walk = 0; walk < walks; ++walk) {
+        const std::vector<Action> actions = RandomActions(seed + static_cast<std::uint32_t>(walk), 15);
+        std::pair<std::string, std::size_t> failure;
+        {
+            ModelRun run;
+            failure = run.Run(actions);
+        }
+        if (failure.first.empty()) continue;
+        const std::vector<Action> prefix(
+            actions.begin(), actions.begin() + static_cast<std::ptrdiff_t>(failure.second));
+        const std::vector<Action> shortest = Shrink(prefix);
+        ADD_FAILURE() << "seed " << seed << " + walk " << walk << ", step " << failure.second
+                      << ": " << failure.first << "\nshortest failing actions ("
+                      << shortest.size() << "): " << Describe(shortest)
+                      << "\nthere: " << Failure(shortest);
+        return;
+    }
 }
 
 // The checker itself: a model that gets one rule wrong (here: that an arrow
