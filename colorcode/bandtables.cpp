@@ -94,6 +94,25 @@ std::optional<int> IndexOf(Table table, Colour colour) {
     return static_cast<int>(it - entries.begin());
 }
 
+std::string_view MeaningOf(Table table, Colour colour) {
+    // The multipliers by code, with the readout's unit prefixes.
+    constexpr std::array<std::string_view, 12> kMultipliers = {
+        "×0,01", "×0,1", "×1", "×10", "×100", "×1 к", "×10 к", "×100 к", "×1 М", "×10 М",
+        "×100 М", "×1 Г"};
+    constexpr std::array<std::string_view, 10> kDigits = {"0", "1", "2", "3", "4",
+                                                          "5", "6", "7", "8", "9"};
+    const auto row = IndexOf(table, colour);
+    if (!row) return {};
+    const ColourInfo &info = Info(colour);
+    switch (table) {
+    case Table::FirstDigit:
+    case Table::SecondDigit: return kDigits[static_cast<std::size_t>(info.digit)];
+    case Table::Multiplier: return kMultipliers[static_cast<std::size_t>(info.multiplierCode - 1)];
+    case Table::Tolerance: return info.toleranceText;
+    }
+    return {};
+}
+
 std::vector<ListEdit> ListEdits(Table from, Table to) {
     const auto had = Entries(from), wanted = Entries(to);
     const auto lacks = [](std::span<const Colour> list, Colour c) {

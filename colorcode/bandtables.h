@@ -74,6 +74,12 @@ std::optional<Row> LookUp(Table table, int index);
 // The list position of `colour` in `table`; none where the list lacks it.
 std::optional<int> IndexOf(Table table, Colour colour);
 
+// What `colour` stands for in `table`'s list, as an open list shows it beside
+// the colour's name: the digit ("7"), the multiplier ("×0,1", "×100",
+// "×1 к", "×10 М"), or the tolerance ("±5%"); empty
+// where the list lacks the colour.
+std::string_view MeaningOf(Table table, Colour colour);
+
 // One edit of a list in place: the entry at `index` removed, or `colour`
 // inserted there.
 struct ListEdit {

@@ -3,6 +3,8 @@
 #include "reading.h"
 
 #include <algorithm>
+#include <utility>
+#include <vector>
 
 namespace colorcode {
 namespace {
@@ -69,6 +71,92 @@ std::string Decimal(std::int64_t significand, int exponent) {
     return text;
 }
 
+
+// "от 4,465 до 4,935 кОм": value × (1 ± hundredths / 10^4), exactly, both
+// ends in the readout's unit; none without a value.
+std::optional<std::string> RangeWithin(const Reading &reading, std::int32_t hundredths) {
+    const auto rows = ValueRowsOf(reading);
+    if (!rows) return std::nullopt;
+    std::int64_t significand = 0;
+    for (std::size_t i = 0; i < rows->digitCount; ++i)
+        significand = significand * 10 + rows->digits[i];
+    const Nominal value{significand, rows->multiplierCode - 3};
+    // In units of 10^(exponent − 4).
+    const std::int64_t scaled = value.significand * 10'000;
+    const std::int64_t spread = value.significand * hundredths;
+    const int unit = UnitPower(*rows, value);
+    const int exponent = value.exponent - 4 - 3 * unit;
+    return "от " + Decimal(scaled - spread, exponent) + " до " + Decimal(scaled + spread, exponent) +
+           std::string(kUnits[static_cast<std::size_t>(unit)]);
+}
+
+// A resistor without a tolerance band is one of ±20%.
+constexpr std::int32_t kNoBandHundredths = 2000;
+
+// Colours that are easily taken for each other on a resistor's body, in the
+// order a misread band is looked for.
+constexpr std::array<std::pair<Colour, Colour>, 11> kLookalikes = {{
+    {Colour::Black, Colour::Brown},  {Colour::Brown, Colour::Red},    {Colour::Red, Colour::Orange},
+    {Colour::Orange, Colour::Yellow}, {Colour::Yellow, Colour::Gold}, {Colour::Gold, Colour::Brown},
+    {Colour::Green, Colour::Blue},   {Colour::Blue, Colour::Violet},  {Colour::Violet, Colour::Grey},
+    {Colour::Grey, Colour::White},   {Colour::Grey, Colour::Silver},
+}};
+constexpr std::array<std::string_view, 5> kBandNames = {"первая", "вторая", "третья", "четвёртая",
+                                                        "пятая"};
+constexpr std::size_t kMostSuggestions = 3;
+
+// Whether resistors are made with this reading: its value in some series
+// and, where a tolerance is picked, in one of the series of that tolerance.
+bool Expected(const Reading &reading) {
+    const auto value = ValueOf(reading);
+    if (!value || !SmallestSeries(*value)) return false;
+    const auto tolerance = ToleranceRow(reading);
+    if (!tolerance) return true;
+    const auto series = SeriesForTolerance(Describe(tolerance->colour).toleranceHundredths);
+    return std::any_of(series.begin(), series.end(),
+                       [&](Series s) { return InSeries(*value, s); });
+}
+
+// "Для допуска ±5% обычен ряд E24, а в нём такого номинала нет.", where the
+// value is in some series but in none its tolerance is made in.
+std::optional<std::string> ToleranceSeriesLine(const Reading &reading) {
+    const auto tolerance = ToleranceRow(reading);
+    if (!tolerance || Expected(reading)) return std::nullopt;
+    const auto series = SeriesForTolerance(Describe(tolerance->colour).toleranceHundredths);
+    std::string names;
+    for (std::size_t i = 0; i < series.size(); ++i)
+        names += (i ? " и " : "") + std::string(SeriesName(series[i]));
+    const std::string head = "Для допуска " + std::string(tolerance->toleranceText);
+    return series.size() == 1 ? head + " обычен ряд " + names + ", а в нём такого номинала нет."
+                              : head + " обычны ряды " + names + ", а в них такого номинала нет.";
+}
+
+// The expected readings one lookalike colour away, band by band from the
+// left, the first few: "Может быть: 2,7 кОм ±2% — первая полоса «Красный», а
+// не «Коричневый»".
+std::vector<std::string> Suggestions(const Reading &reading) {
+    std::vector<std::string> lines;
+    const auto roles = BandRoles(reading.count);
+    for (std::size_t band = 0; band < roles.size(); ++band) {
+        const auto picked = reading.bands[band];
+        if (!picked) continue;
+        for (const auto &[a, b] : kLookalikes) {
+            const auto other = *picked == a ? std::optional(b) : *picked == b ? std::optional(a)
+                                                                               : std::nullopt;
+            if (!other || !IndexOf(roles[band], *other)) continue;
+            Reading candidate = reading;
+            candidate.bands[band] = other;
+            if (!Expected(candidate)) continue;
+            lines.push_back("Может быть: " + *ReadingLine(candidate) + " — " +
+                            std::string(kBandNames[band]) + " полоса «" +
+                            std::string(Describe(*other).entry) + "», а не «" +
+                            std::string(Describe(*picked).entry) + "»");
+            if (lines.size() == kMostSuggestions) return lines;
+        }
+    }
+    return lines;
+}
+
 }  // namespace
 
 std::span<const Table> BandRoles(BandCount count) {
@@ -99,18 +187,9 @@ std::optional<std::string> ReadingLine(const Reading &reading) {
 }
 
 std::optional<std::string> RangeText(const Reading &reading) {
-    const auto rows = ValueRowsOf(reading);
     const auto tolerance = ToleranceRow(reading);
-    const auto value = ValueOf(reading);
-    if (!rows || !tolerance || !value) return std::nullopt;
-    // value × (1 ± hundredths / 10^4), exactly, in units of 10^(exponent − 4).
-    const std::int32_t hundredths = Describe(tolerance->colour).toleranceHundredths;
-    const std::int64_t scaled = value->significand * 10'000;
-    const std::int64_t spread = value->significand * hundredths;
-    const int unit = UnitPower(*rows, *value);
-    const int exponent = value->exponent - 4 - 3 * unit;
-    return "от " + Decimal(scaled - spread, exponent) + " до " + Decimal(scaled + spread, exponent) +
-           std::string(kUnits[static_cast<std::size_t>(unit)]);
+    if (!tolerance) return std::nullopt;
+    return RangeWithin(reading, Describe(tolerance->colour).toleranceHundredths);
 }
 
 std::optional<Reading> Reversed(const Reading &reading) {
@@ -127,19 +206,24 @@ std::optional<std::string> CheckText(const Reading &reading) {
     auto text = ReadingLine(reading);
     const auto value = ValueOf(reading);
     if (!text || !value) return std::nullopt;
+    if (reading.count == BandCount::Four && !ToleranceRow(reading))
+        *text += "\nЕсли полосы допуска нет: ±20%, " + *RangeWithin(reading, kNoBandHundredths);
     if (const auto range = RangeText(reading)) *text += '\n' + *range;
     if (const auto series = SmallestSeries(*value)) {
         *text += "\nСтандартный номинал: ряд " + std::string(SeriesName(*series));
-        return text;
+        if (const auto line = ToleranceSeriesLine(reading)) *text += '\n' + *line;
+    } else {
+        *text += "\nНестандартный номинал: его нет ни в одном ряду E6–E192. Проверьте цвета полос.";
+        if (const auto other = Reversed(reading)) {
+            const auto otherValue = ValueOf(*other);
+            const auto otherSeries = otherValue ? SmallestSeries(*otherValue) : std::nullopt;
+            if (otherSeries)
+                *text += "\nС другого конца: " + *ReadingLine(*other) + " (ряд " +
+                         std::string(SeriesName(*otherSeries)) + ")";
+        }
     }
-    *text += "\nНестандартный номинал: его нет ни в одном ряду E6–E192. Проверьте цвета полос.";
-    if (const auto other = Reversed(reading)) {
-        const auto otherValue = ValueOf(*other);
-        const auto otherSeries = otherValue ? SmallestSeries(*otherValue) : std::nullopt;
-        if (otherSeries)
-            *text += "\nС другого конца: " + *ReadingLine(*other) + " (ряд " +
-                     std::string(SeriesName(*otherSeries)) + ")";
-    }
+    if (!Expected(reading))
+        for (const std::string &line : Suggestions(reading)) *text += '\n' + line;
     return text;
 }
 

@@ -90,6 +90,20 @@ bool InSeries(Nominal value, Series series) {
     });
 }
 
+std::span<const Series> SeriesForTolerance(std::int32_t hundredths) {
+    static constexpr Series kTen[] = {Series::E12};
+    static constexpr Series kFive[] = {Series::E24};
+    static constexpr Series kTwo[] = {Series::E48, Series::E24};
+    static constexpr Series kOne[] = {Series::E96, Series::E24};
+    static constexpr Series kTighter[] = {Series::E192, Series::E24};
+    if (hundredths <= 50) return kTighter;
+    if (hundredths <= 100) return kOne;
+    if (hundredths <= 200) return kTwo;
+    if (hundredths <= 500) return kFive;
+    if (hundredths <= 1000) return kTen;
+    return {};
+}
+
 std::optional<Series> SmallestSeries(Nominal value) {
     for (const Series series :
          {Series::E6, Series::E12, Series::E24, Series::E48, Series::E96, Series::E192})

@@ -33,4 +33,10 @@ bool InSeries(Nominal value, Series series);
 // The smallest of E6 … E192 that holds the value; none where no series does.
 std::optional<Series> SmallestSeries(Nominal value);
 
+// The series resistors of a tolerance (in hundredths of a percent) are made
+// in: ±10% E12; ±5% E24; ±2% E48 and E24; ±1% E96 and E24; ±0,5% and
+// tighter E192 and E24 (E24 values are made in the tighter tolerances too).
+// Empty for a tolerance looser than ±10%.
+std::span<const Series> SeriesForTolerance(std::int32_t hundredths);
+
 }  // namespace colorcode

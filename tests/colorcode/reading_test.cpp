@@ -172,23 +172,63 @@ const CheckCase kChecks[] = {
     {"StandardWithTolerance", Four(Yellow, Violet, Red, Gold),
      "4,7 кОм ±5%\nот 4,465 до 4,935 кОм\nСтандартный номинал: ряд E6"},
     {"StandardWithoutTolerance", Four(Red, Violet, Orange, none),
-     "27 кОм\nСтандартный номинал: ряд E12"},
+     "27 кОм\nЕсли полосы допуска нет: ±20%, от 21,6 до 32,4 кОм\nСтандартный номинал: ряд E12"},
     {"FiveBandE192", Five(Brown, Red, Orange, Black, Brown),
-     "123 Ом ±1%\nот 121,77 до 124,23 Ом\nСтандартный номинал: ряд E192"},
+     "123 Ом ±1%\nот 121,77 до 124,23 Ом\nСтандартный номинал: ряд E192\n"
+     "Для допуска ±1% обычны ряды E96 и E24, а в них такого номинала нет.\n"
+     "Может быть: 113 Ом ±1% — вторая полоса «Коричневый», а не «Красный»\n"
+     "Может быть: 133 Ом ±1% — вторая полоса «Оранжевый», а не «Красный»\n"
+     "Может быть: 124 Ом ±1% — третья полоса «Желтый», а не «Оранжевый»"},
     // Non-standard, and standard from the other end: the hint.
     {"FourHint", Four(Brown, Violet, Brown, Red),
      "170 Ом ±2%\nот 166,6 до 173,4 Ом\n" + kNonStandard +
-         "\nС другого конца: 210 МОм ±1% (ряд E96)"},
+         "\nС другого конца: 210 МОм ±1% (ряд E96)"
+         "\nМожет быть: 270 Ом ±2% — первая полоса «Красный», а не «Коричневый»"
+         "\nМожет быть: 160 Ом ±2% — вторая полоса «Голубой», а не «Фиолетовый»"
+         "\nМожет быть: 180 Ом ±2% — вторая полоса «Серый», а не «Фиолетовый»"},
     {"FiveHint", Five(Brown, Black, Orange, Red, Brown),
      "10,3 кОм ±1%\nот 10,197 до 10,403 кОм\n" + kNonStandard +
-         "\nС другого конца: 123 Ом ±1% (ряд E192)"},
+         "\nС другого конца: 123 Ом ±1% (ряд E192)"
+         "\nМожет быть: 11,3 кОм ±1% — вторая полоса «Коричневый», а не «Черный»"
+         "\nМожет быть: 10,2 кОм ±1% — третья полоса «Красный», а не «Оранжевый»"},
     // Non-standard, and no hint: the other end is no valid reading, or no
     // standard one.
     {"FourOtherEndInvalid", Four(Brown, Violet, Brown, Gold),
-     "170 Ом ±5%\nот 161,5 до 178,5 Ом\n" + kNonStandard},
+     "170 Ом ±5%\nот 161,5 до 178,5 Ом\n" + kNonStandard +
+         "\nМожет быть: 270 Ом ±5% — первая полоса «Красный», а не «Коричневый»"
+         "\nМожет быть: 160 Ом ±5% — вторая полоса «Голубой», а не «Фиолетовый»"
+         "\nМожет быть: 180 Ом ±5% — вторая полоса «Серый», а не «Фиолетовый»"},
     {"FiveOtherEndNonStandard", Five(Brown, Black, Orange, Black, Brown),
-     "103 Ом ±1%\nот 101,97 до 104,03 Ом\n" + kNonStandard},
-    {"NoToleranceNoOtherEnd", Four(Brown, Violet, Brown, none), "170 Ом\n" + kNonStandard},
+     "103 Ом ±1%\nот 101,97 до 104,03 Ом\n" + kNonStandard +
+         "\nМожет быть: 113 Ом ±1% — вторая полоса «Коричневый», а не «Черный»"
+         "\nМожет быть: 102 Ом ±1% — третья полоса «Красный», а не «Оранжевый»"},
+    {"NoToleranceNoOtherEnd", Four(Brown, Violet, Brown, none),
+     "170 Ом\nЕсли полосы допуска нет: ±20%, от 136 до 204 Ом\n" + kNonStandard +
+         "\nМожет быть: 270 Ом — первая полоса «Красный», а не «Коричневый»"
+         "\nМожет быть: 160 Ом — вторая полоса «Голубой», а не «Фиолетовый»"
+         "\nМожет быть: 180 Ом — вторая полоса «Серый», а не «Фиолетовый»"},
+    // What the bands probably are, and the series that goes with the
+    // tolerance: the cases as a user meets them.
+    {"LikelyMisreadTwoSeven", Four(Brown, Violet, Red, Red),
+     "1,7 кОм ±2%\nот 1,666 до 1,734 кОм\n" + kNonStandard +
+         "\nС другого конца: 220 МОм ±1% (ряд E6)"
+         "\nМожет быть: 2,7 кОм ±2% — первая полоса «Красный», а не «Коричневый»"
+         "\nМожет быть: 1,6 кОм ±2% — вторая полоса «Голубой», а не «Фиолетовый»"
+         "\nМожет быть: 1,8 кОм ±2% — вторая полоса «Серый», а не «Фиолетовый»"},
+    {"OnlyTwoLikely", Four(Red, Orange, Brown, Silver),
+     "230 Ом ±10%\nот 207 до 253 Ом\n" + kNonStandard +
+         "\nМожет быть: 330 Ом ±10% — первая полоса «Оранжевый», а не «Красный»"
+         "\nМожет быть: 220 Ом ±10% — вторая полоса «Красный», а не «Оранжевый»"},
+    {"StandardButNotForItsTolerance", Four(Brown, Yellow, Red, Gold),
+     "1,4 кОм ±5%\nот 1,33 до 1,47 кОм\nСтандартный номинал: ряд E48\n"
+     "Для допуска ±5% обычен ряд E24, а в нём такого номинала нет."
+     "\nМожет быть: 2,4 кОм ±5% — первая полоса «Красный», а не «Коричневый»"
+     "\nМожет быть: 1,3 кОм ±5% — вторая полоса «Оранжевый», а не «Желтый»"
+     "\nМожет быть: 1,4 кОм ±1% — четвёртая полоса «Коричневый», а не «Золотистый»"},
+    {"NoToleranceBand", Four(Yellow, Violet, Red, none),
+     "4,7 кОм\nЕсли полосы допуска нет: ±20%, от 3,76 до 5,64 кОм\nСтандартный номинал: ряд E6"},
+    {"FiveNoToleranceHasNoTwentyPercentLine", Five(Yellow, Violet, Black, Brown, none),
+     "4,70 кОм\nСтандартный номинал: ряд E6"},
     // Standard readings give no hint, whatever the other end says.
     {"StandardEvenIfTheOtherEndIs", Four(Brown, Black, Red, Brown),
      "1,0 кОм ±1%\nот 0,99 до 1,01 кОм\nСтандартный номинал: ряд E6"},
@@ -235,7 +275,8 @@ TEST(Check, OverEveryReading) {
 
 // A second statement of the whole check, written here from the rules and not
 // from the code: the IEC 60063 tables typed out, the reversal by hand, the
-// range in whole numbers. Over every reading the lists can make (and with no
+// range in whole numbers, the series of each tolerance as a catalogue gives
+// them, and the lookalike colours by name. Over every reading the lists can make (and with no
 // tolerance picked), every line must be as it says.
 namespace second {
 
@@ -260,6 +301,31 @@ constexpr int kE192[] = {
 long Stripped(long digits) {
     while (digits % 10 == 0) digits /= 10;
     return digits;
+}
+
+// Whether the named series holds the significant digits.
+bool InNamed(const std::string &name, long digits) {
+    const long d = Stripped(digits);
+    const auto in = [&](const int *begin, const int *end, int stride) {
+        for (const int *v = begin; v < end; v += stride)
+            if (Stripped(*v) == d) return true;
+        return false;
+    };
+    if (name == "E6") return in(std::begin(kE6), std::end(kE6), 1);
+    if (name == "E12") return in(std::begin(kE12), std::end(kE12), 1);
+    if (name == "E24") return in(std::begin(kE24), std::end(kE24), 1);
+    if (name == "E48") return in(std::begin(kE192), std::end(kE192), 4);
+    if (name == "E96") return in(std::begin(kE192), std::end(kE192), 2);
+    return in(std::begin(kE192), std::end(kE192), 1);
+}
+
+// The series a tolerance's resistors are made in, as a parts catalogue says.
+std::vector<std::string> MadeIn(const std::string &tolerance) {
+    if (tolerance == "±10%") return {"E12"};
+    if (tolerance == "±5%") return {"E24"};
+    if (tolerance == "±2%") return {"E48", "E24"};
+    if (tolerance == "±1%") return {"E96", "E24"};
+    return {"E192", "E24"};  // ±0,5% and tighter
 }
 
 // The smallest series holding the significant digits, by name; empty if none.
@@ -336,10 +402,42 @@ std::string Number(long long n, int shift) {
     return text;
 }
 
+// A reading as resistors are made: standard, and in a series of its
+// tolerance where it has one.
+bool Expected(BandCount count, const std::vector<std::optional<Colour>> &bands) {
+    const auto b = Read(count, bands);
+    if (!b || Series(b->digits).empty()) return false;
+    if (!b->tolerance) return true;
+    for (const std::string &series : MadeIn(std::string(Describe(*b->tolerance).toleranceText)))
+        if (InNamed(series, b->digits)) return true;
+    return false;
+}
+
+// The lookalike colours, by name, in the order they are tried.
+constexpr std::pair<const char *, const char *> kLookalikes[] = {
+    {"Черный", "Коричневый"},  {"Коричневый", "Красный"}, {"Красный", "Оранжевый"},
+    {"Оранжевый", "Желтый"},   {"Желтый", "Золотистый"},  {"Золотистый", "Коричневый"},
+    {"Зеленый", "Голубой"},    {"Голубой", "Фиолетовый"}, {"Фиолетовый", "Серый"},
+    {"Серый", "Белый"},        {"Серый", "Серебристый"}};
+
+std::optional<Colour> Named(const std::string &name) {
+    for (int c = 0; c < 12; ++c)
+        if (Describe(static_cast<Colour>(c)).entry == name) return static_cast<Colour>(c);
+    return std::nullopt;
+}
+
 // The whole check, line by line.
 std::string Check(BandCount count, const std::vector<std::optional<Colour>> &bands) {
     const Bands b = *Read(count, bands);
     std::string text = b.line;
+    const std::size_t places = count == BandCount::Five ? 5 : 4;
+    if (!b.tolerance && places == 4) {
+        const std::string unit = b.line.substr(b.line.find(' ') + 1);
+        const int thousands = unit == "Ом" ? 0 : unit == "кОм" ? 1 : unit == "МОм" ? 2 : 3;
+        const int shift = b.multiplierCode - 3 - 4 - 3 * thousands;
+        text += "\nЕсли полосы допуска нет: ±20%, от " + Number(b.digits * 8000, shift) + " до " +
+                Number(b.digits * 12000, shift) + " " + unit;
+    }
     if (b.tolerance) {
         // The readout's unit is the line's last word; its power of a thousand.
         const std::string unit = b.line.substr(b.line.find(' ') + 1,
@@ -353,16 +451,45 @@ std::string Check(BandCount count, const std::vector<std::optional<Colour>> &ban
                 Number(b.digits * (10000 + h), shift) + " " + unit;
     }
     const std::string series = Series(b.digits);
-    if (!series.empty()) return text + "\nСтандартный номинал: ряд " + series;
-    text += "\nНестандартный номинал: его нет ни в одном ряду E6–E192. Проверьте цвета полос.";
-    const std::size_t places = count == BandCount::Five ? 5 : 4;
-    std::vector<std::optional<Colour>> reversed(bands.rbegin() + static_cast<long>(5 - places),
-                                                bands.rend());
-    reversed.resize(5);
-    if (bands[places - 1]) {
-        if (const auto other = Read(count, reversed))
-            if (const std::string s = Series(other->digits); !s.empty())
-                text += "\nС другого конца: " + other->line + " (ряд " + s + ")";
+    const bool expected = Expected(count, bands);
+    if (!series.empty()) {
+        text += "\nСтандартный номинал: ряд " + series;
+        if (!expected) {
+            const std::string tolerance(Describe(*b.tolerance).toleranceText);
+            const auto made = MadeIn(tolerance);
+            text += "\nДля допуска " + tolerance +
+                    (made.size() == 1 ? " обычен ряд " + made[0] + ", а в нём"
+                                      : " обычны ряды " + made[0] + " и " + made[1] + ", а в них") +
+                    " такого номинала нет.";
+        }
+    } else {
+        text += "\nНестандартный номинал: его нет ни в одном ряду E6–E192. Проверьте цвета полос.";
+        std::vector<std::optional<Colour>> reversed(
+            bands.rbegin() + static_cast<long>(5 - places), bands.rend());
+        reversed.resize(5);
+        if (bands[places - 1]) {
+            if (const auto other = Read(count, reversed))
+                if (const std::string s = Series(other->digits); !s.empty())
+                    text += "\nС другого конца: " + other->line + " (ряд " + s + ")";
+        }
+    }
+    if (expected) return text;
+    // One band at a time from the left, each through the pairs in order.
+    const char *const names[] = {"первая", "вторая", "третья", "четвёртая", "пятая"};
+    int shown = 0;
+    for (std::size_t band = 0; band < places && shown < 3; ++band) {
+        if (!bands[band]) continue;
+        const std::string picked(Describe(*bands[band]).entry);
+        for (const auto &[x, y] : kLookalikes) {
+            const std::string other = picked == x ? y : picked == y ? x : "";
+            if (other.empty()) continue;
+            std::vector<std::optional<Colour>> candidate = bands;
+            candidate[band] = Named(other);
+            if (!Read(count, candidate) || !Expected(count, candidate)) continue;  // not offered there, or not made
+            text += "\nМожет быть: " + Read(count, candidate)->line + " — " + names[band] +
+                    " полоса «" + other + "», а не «" + picked + "»";
+            if (++shown == 3) break;
+        }
     }
     return text;
 }
