@@ -15,6 +15,7 @@
 #include <QStatusBar>
 
 #include "autosizelabel.h"
+#include "colourlist.h"
 #include "ohmtrail_config.h"
 #include "reading.h"
 #include "shapewidget.h"
@@ -119,6 +120,7 @@ void TForm1::FillLists() {
         for (const Colour colour : colorcode::Entries(TableOf(band)))
             lists_[band]->addItem(Swatch(swatches_, colour), EntryText(colour));
         lists_[band]->setCurrentIndex(-1);
+        lists_[band]->SetTable(TableOf(band));
     }
 }
 
@@ -191,13 +193,14 @@ void TForm1::EditList(int band, BandCount from) {
     const auto roles = colorcode::BandRoles(from);
     const Table before =
         static_cast<std::size_t>(band) < roles.size() ? roles[band] : Table::Tolerance;
-    QComboBox *list = lists_[band];
+    ColourList *list = lists_[band];
     for (const colorcode::ListEdit &edit : colorcode::ListEdits(before, TableOf(band))) {
         if (edit.kind == colorcode::ListEdit::Kind::Remove)
             list->removeItem(edit.index);
         else
             list->insertItem(edit.index, Swatch(swatches_, edit.colour), EntryText(edit.colour));
     }
+    list->SetTable(TableOf(band));
 }
 
 // After the switch's edits, the list shows the colour the band is painted in

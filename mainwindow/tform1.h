@@ -35,7 +35,7 @@
 #include "readout.h"
 
 class QAction;
-class QComboBox;
+class ColourList;
 class QMenu;
 class ShapeWidget;
 namespace Ui {
@@ -117,7 +117,7 @@ private:
     std::unique_ptr<Ui::TForm1> ui;
     // Each colour's swatch beside its list entries, drawn once a window.
     std::array<QIcon, 12> swatches_;
-    std::array<QComboBox *, 5> lists_{};
+    std::array<ColourList *, 5> lists_{};
     std::array<ShapeWidget *, 5> bands_{};
     // The colour each band was last painted by a pick; none until picked
     // (the white of a fresh band is only the drawing's fill).

@@ -16,11 +16,30 @@ POLLS=200
 
 # What the program printed (sanitizer reports among it), shown on failure.
 APP_LOG=$(mktemp)
+# Folders of this test's own for what the session's programs keep per user:
+# the accessibility bus's socket (named by the display number alone, so a
+# bus left in a shared folder would be found by a later test on the same
+# display), the window manager's and Qt's caches and settings.
+_private=$(mktemp -d)
+mkdir -m 700 "$_private/runtime"
+export XDG_RUNTIME_DIR=$_private/runtime XDG_CACHE_HOME=$_private/cache
+export XDG_CONFIG_HOME=$_private/config
+# Each process started here is ended on exit, but only if it is still the
+# one started: a process that ended may have left its number to another
+# (numbers go round quickly while parallel suites run), which may be another
+# test's X server or window manager. A process is known by its number and
+# its start time.
 _pids=()
 _files=()
+_started() { sed 's/^.*) //' "/proc/$1/stat" 2>/dev/null | awk '{ print $20 }'; }
+_track() { _pids+=("$1:$(_started "$1")"); }
 _cleanup() {
-    for p in "${_pids[@]}"; do kill "$p" 2>/dev/null || true; done
-    rm -f "$APP_LOG" "${_files[@]}"
+    local entry
+    for entry in "${_pids[@]}"; do
+        # (It may end by itself meanwhile: its X server went first.)
+        [ "$(_started "${entry%%:*}")" = "${entry#*:}" ] && kill "${entry%%:*}" 2>/dev/null || true
+    done
+    rm -rf "$APP_LOG" "${_files[@]}" "$_private"
 }
 trap _cleanup EXIT
 
@@ -35,23 +54,43 @@ fail() {
 
 # start_display [WxH]: an X server on a free display number (1024x768 by
 # default), and a window manager.
+#
+# The number is drawn at random from a wide range, not the lowest free one
+# (as Xvfb -displayfd takes): parallel suites start and end X servers all the
+# time, and a server that takes the number another has just given up can
+# have its socket removed by that one's shutdown, leaving a server no client
+# reaches. It is ready once a client reaches it.
 start_display() {
-    local fifo
-    fifo=$(mktemp -u) && mkfifo "$fifo"
-    Xvfb -displayfd 3 -screen 0 "${1:-1024x768}x24" -nolisten tcp 3>"$fifo" 2>/dev/null &
-    _pids+=("$!")
-    read -r -t 20 display <"$fifo" || fail "Xvfb did not start"
-    rm -f "$fifo"
-    export DISPLAY=":$display"
-    export DBUS_SESSION_BUS_ADDRESS=disabled:
-    openbox >/dev/null 2>&1 &
-    _pids+=("$!")
+    local number xvfb
+    for _ in 1 2 3 4 5 6 7 8; do
+        number=$((1000 + (RANDOM * 32768 + RANDOM) % 30000))
+        Xvfb ":$number" -screen 0 "${1:-1024x768}x24" -nolisten tcp 2>"$_private/xvfb.log" &
+        xvfb=$!
+        _track "$xvfb"
+        for _ in $(seq "$POLLS"); do
+            kill -0 "$xvfb" 2>/dev/null || break  # the number was taken: another
+            if xdpyinfo -display ":$number" >/dev/null 2>&1; then
+                export DISPLAY=":$number"
+                export DBUS_SESSION_BUS_ADDRESS=disabled:
+                _start_window_manager
+                return 0
+            fi
+            sleep 0.05
+        done
+        kill "$xvfb" 2>/dev/null || true
+    done
+    fail "no X server could be started: $(cat "$_private/xvfb.log")"
+}
+
+_start_window_manager() {
+    openbox >"$_private/openbox.log" 2>&1 &
+    _track "$!"
     # openbox owns the screen once it has set its supporting-WM property.
     for _ in $(seq "$POLLS"); do
         xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && return 0
-        sleep 0.1
+        sleep 0.05
     done
-    fail "openbox did not start"
+    fail "openbox did not start on $DISPLAY: $(cat "$_private/openbox.log")"
 }
 
 # start_atspi: a session bus of our own with the accessibility bus on it, so
@@ -61,10 +100,10 @@ start_atspi() {
     local bus bus_pid
     { read -r bus; read -r bus_pid; } < <(dbus-daemon --session --fork --nopidfile \
         --print-address=1 --print-pid=1 2>/dev/null)
-    _pids+=("$bus_pid")
+    _track "$bus_pid"
     export DBUS_SESSION_BUS_ADDRESS=$bus
     /usr/libexec/at-spi-bus-launcher --launch-immediately >/dev/null 2>&1 &
-    _pids+=("$!")
+    _track "$!"
     export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
 }
 
@@ -81,7 +120,7 @@ MAIN_TITLE='Цветовая маркировка резисторов'
 start_app() {
     "$@" >>"$APP_LOG" 2>&1 &
     APP_PID=$!
-    _pids+=("$APP_PID")
+    _track "$APP_PID"
     APP_WINDOW=$(timeout 20 xdotool search --sync --onlyvisible --pid "$APP_PID" | head -1) ||
         fail "no window appeared"
     [ "$(xdotool getwindowname "$APP_WINDOW")" = "$MAIN_TITLE" ] ||
@@ -294,8 +333,12 @@ blue_extent() {
 # its id (empty where none shows), wait_for_dialog TITLE WHAT sets DIALOG once
 # it shows and has the focus, wait_for_dialog_closed TITLE WHAT waits for it
 # to go.
+# (xdotool search fails where it finds nothing: that is an answer here, not
+# a failure, which under errexit would end the test without a word while the
+# dialog is still on its way.)
 dialog_window() {
-    xdotool search --all --onlyvisible --pid "$APP_PID" --name "^$1\$" 2>/dev/null | head -1
+    { xdotool search --all --onlyvisible --pid "$APP_PID" --name "^$1\$" 2>/dev/null || true; } |
+        head -1
 }
 wait_for_dialog() {
     DIALOG=""

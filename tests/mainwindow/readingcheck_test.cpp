@@ -65,14 +65,16 @@ TEST_F(CheckTest, WithoutAToleranceThereIsNoRange) {
     Pick(ui().ComboBox1, "Красный");
     Pick(ui().ComboBox2, "Фиолетовый");
     Pick(ui().ComboBox3, "Оранжевый");
-    ExpectCheck(QStringLiteral("27 кОм\nСтандартный номинал: ряд E12"));
+    ExpectCheck(QStringLiteral("27 кОм\nЕсли полосы допуска нет: ±20%, от 21,6 до 32,4 кОм\n"
+                               "Стандартный номинал: ряд E12"));
 }
 
 TEST_F(CheckTest, FollowsEveryPick) {
     Pick47k();
     Pick(ui().ComboBox2, "Красный");  // 4,2 кОм: no series has it
     ExpectCheck(QStringLiteral("4,2 кОм ±5%\nот 3,99 до 4,41 кОм\nНестандартный номинал: его нет "
-                               "ни в одном ряду E6–E192. Проверьте цвета полос."));
+                               "ни в одном ряду E6–E192. Проверьте цвета полос.\n"
+                               "Может быть: 4,3 кОм ±5% — вторая полоса «Оранжевый», а не «Красный»"));
 }
 
 TEST_F(CheckTest, HintsAtTheOtherEnd) {
@@ -80,8 +82,12 @@ TEST_F(CheckTest, HintsAtTheOtherEnd) {
     Pick(ui().ComboBox2, "Фиолетовый");
     Pick(ui().ComboBox3, "Коричневый");
     Pick(ui().ComboBox4, "Красный");
+    EXPECT_TRUE(ui().Label12->toolTip().contains(
+        QStringLiteral("\nС другого конца: 210 МОм ±1% (ряд E96)\n")))
+        << ui().Label12->toolTip().toStdString();
+    // Then what the bands probably are.
     EXPECT_TRUE(ui().Label12->toolTip().endsWith(
-        QStringLiteral("\nС другого конца: 210 МОм ±1% (ряд E96)")))
+        QStringLiteral("\nМожет быть: 180 Ом ±2% — вторая полоса «Серый», а не «Фиолетовый»")))
         << ui().Label12->toolTip().toStdString();
 }
 
