@@ -3,42 +3,69 @@
 #include "colourlist.h"
 
 #include <QAbstractItemView>
+#include <QApplication>
 #include <QPainter>
+#include <QScreen>
+#include <QStyledItemDelegate>
 
 #include "utf8.h"
 
 namespace {
 
-// Space between a name and its meaning, and after the meaning.
-constexpr int kGap = 12;
-constexpr int kMargin = 6;
+// The row's margins, the space after the swatch, and between the name and
+// its meaning.
+constexpr int kMargin = 4;
+constexpr int kAfterSwatch = 4;
+constexpr int kGap = 16;
 
-// Paints an entry as the list's own delegate does, then its meaning (the
-// entry's accessible description) at the right, in the placeholder colour.
-class MeaningDelegate : public QAbstractItemDelegate {
+// An open list's entry: its swatch and name at the left, as the list shows
+// them, and its meaning (the entry's accessible description) at the right,
+// in the placeholder colour.
+class MeaningDelegate : public QStyledItemDelegate {
 public:
-    MeaningDelegate(QAbstractItemDelegate *entry, QObject *parent)
-        : QAbstractItemDelegate(parent), entry_(entry) {}
+    using QStyledItemDelegate::QStyledItemDelegate;
 
     void paint(QPainter *painter, const QStyleOptionViewItem &option,
                const QModelIndex &index) const override {
-        entry_->paint(painter, option, index);
-        const QString meaning = index.data(Qt::AccessibleDescriptionRole).toString();
-        if (meaning.isEmpty()) return;
+        QStyleOptionViewItem item = option;
+        initStyleOption(&item, index);
+        const QString name = item.text;
+        const QIcon swatch = item.icon;
+        // The row's background and highlight, as the style draws them.
+        item.text.clear();
+        item.icon = QIcon();
+        item.features &= ~QStyleOptionViewItem::HasDecoration;
+        const QWidget *widget = option.widget;
+        QStyle *style = widget ? widget->style() : QApplication::style();
+        style->drawControl(QStyle::CE_ItemViewItem, &item, painter, widget);
+
+        QRect row = option.rect;
+        // The row may run past the visible width; the meaning stays in sight.
+        if (const auto *view = qobject_cast<const QAbstractItemView *>(widget))
+            row.setRight(std::min(row.right(), view->viewport()->width() - 1));
+        row.adjust(kMargin, 0, -kMargin, 0);
+        const QSize size = option.decorationSize;
+        swatch.paint(painter, QRect(QPoint(row.left(), row.center().y() - size.height() / 2), size));
+        const bool selected = option.state & QStyle::State_Selected;
         painter->save();
         painter->setFont(option.font);
+        painter->setPen(option.palette.color(selected ? QPalette::HighlightedText : QPalette::Text));
+        painter->drawText(row.adjusted(size.width() + kAfterSwatch, 0, 0, 0),
+                          Qt::AlignLeft | Qt::AlignVCenter, name);
         painter->setPen(option.palette.color(QPalette::PlaceholderText));
-        painter->drawText(option.rect.adjusted(0, 0, -kMargin, 0), Qt::AlignRight | Qt::AlignVCenter,
-                          meaning);
+        painter->drawText(row, Qt::AlignRight | Qt::AlignVCenter,
+                          index.data(Qt::AccessibleDescriptionRole).toString());
         painter->restore();
     }
 
     QSize sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const override {
-        return entry_->sizeHint(option, index);
+        const QFontMetrics metrics(option.font);
+        const QString meaning = index.data(Qt::AccessibleDescriptionRole).toString();
+        const int width = kMargin + option.decorationSize.width() + kAfterSwatch +
+                          metrics.horizontalAdvance(index.data(Qt::DisplayRole).toString()) + kGap +
+                          metrics.horizontalAdvance(meaning) + kMargin;
+        return {width, std::max(metrics.height(), option.decorationSize.height()) + 2};
     }
-
-private:
-    QAbstractItemDelegate *entry_;
 };
 
 }  // namespace
@@ -49,22 +76,22 @@ ColourList::ColourList(QWidget *parent) : QComboBox(parent) {}
 // them is made before a list is first dropped down.
 void ColourList::showPopup() {
     QAbstractItemView *entries = view();
-    if (!meaningsPainted_) {
-        entries->setItemDelegate(new MeaningDelegate(entries->itemDelegate(), entries));
-        meaningsPainted_ = true;
-    }
+    if (!dynamic_cast<MeaningDelegate *>(entries->itemDelegate()))
+        entries->setItemDelegate(new MeaningDelegate(entries));
     const auto colours = colorcode::Entries(table_);
-    const QFontMetrics metrics = entries->fontMetrics();
-    int widest = 0;
-    for (int row = 0; row < count() && row < static_cast<int>(colours.size()); ++row) {
-        const QString meaning = Utf8(colorcode::MeaningOf(table_, colours[row]));
-        setItemData(row, meaning, Qt::AccessibleDescriptionRole);
-        widest = std::max(widest, metrics.horizontalAdvance(itemText(row)) + kGap +
-                                      metrics.horizontalAdvance(meaning));
-    }
-    // Wide enough for the swatch, the longest name and its meaning, with the
-    // margins the entry's own painting takes on either side.
-    const int frame = 2 * entries->frameWidth() + 4 * kMargin;
-    entries->setMinimumWidth(iconSize().width() + widest + frame);
+    for (int row = 0; row < count() && row < static_cast<int>(colours.size()); ++row)
+        setItemData(row, Utf8(colorcode::MeaningOf(table_, colours[row])),
+                    Qt::AccessibleDescriptionRole);
     QComboBox::showPopup();
+    // The drop-down is a window of its own, which QComboBox makes as wide as
+    // the names alone need: widened to the widest entry with its meaning
+    // before it is first painted, within the screen.
+    QWidget *popup = entries->window();
+    const int needed = entries->sizeHintForColumn(modelColumn()) + 2 * entries->frameWidth();
+    if (popup->width() < needed) {
+        QRect wider(popup->geometry().topLeft(), QSize(needed, popup->height()));
+        const QRect screen = popup->screen()->availableGeometry();
+        if (wider.right() > screen.right()) wider.moveRight(screen.right());
+        popup->setGeometry(wider);
+    }
 }

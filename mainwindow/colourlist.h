@@ -23,5 +23,4 @@ public:
 
 private:
     colorcode::Table table_ = colorcode::Table::FirstDigit;
-    bool meaningsPainted_ = false;  // the view's delegate is wrapped on first opening
 };

@@ -59,12 +59,15 @@ fail() {
 # (as Xvfb -displayfd takes): parallel suites start and end X servers all the
 # time, and a server that takes the number another has just given up can
 # have its socket removed by that one's shutdown, leaving a server no client
-# reaches. It is ready once a client reaches it.
+# reaches. It is ready once a client reaches it; and it never resets (an X
+# server resets when its last client leaves, as the probe does, and refuses
+# connections meanwhile: the window manager's among them).
 start_display() {
     local number xvfb
     for _ in 1 2 3 4 5 6 7 8; do
         number=$((1000 + (RANDOM * 32768 + RANDOM) % 30000))
-        Xvfb ":$number" -screen 0 "${1:-1024x768}x24" -nolisten tcp 2>"$_private/xvfb.log" &
+        Xvfb ":$number" -screen 0 "${1:-1024x768}x24" -nolisten tcp -noreset \
+            2>"$_private/xvfb.log" &
         xvfb=$!
         _track "$xvfb"
         for _ in $(seq "$POLLS"); do
@@ -90,7 +93,7 @@ _start_window_manager() {
         xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && return 0
         sleep 0.05
     done
-    fail "openbox did not start on $DISPLAY: $(cat "$_private/openbox.log")"
+    fail "openbox did not start on $DISPLAY: $(cat "$_private/openbox.log"); Xvfb: $(cat "$_private/xvfb.log")"
 }
 
 # start_atspi: a session bus of our own with the accessibility bus on it, so
