@@ -17,6 +17,12 @@ void ShapeWidget::setFillColor(colorcode::TColor color) {
     update();
 }
 
+void ShapeWidget::setOutlineColor(const QColor &color) {
+    if (color == outline_) return;
+    outline_ = color;
+    update();
+}
+
 void ShapeWidget::paintEvent(QPaintEvent *) {
     // Filled rectangles rather than a stroked outline, so that a 1-pixel-wide
     // shape is exactly one black column and no antialiasing creeps in.
@@ -36,7 +42,7 @@ void ShapeWidget::paintEvent(QPaintEvent *) {
     const int left = deviceX(0), top = deviceY(0);
     const int right = deviceX(width() - 1) + line, bottom = deviceY(height() - 1) + line;
     painter.setWorldTransform(toDevice.inverted());
-    painter.fillRect(QRect(QPoint(left, top), QPoint(right - 1, bottom - 1)), Qt::black);
+    painter.fillRect(QRect(QPoint(left, top), QPoint(right - 1, bottom - 1)), outline_);
     const QRect inside(QPoint(left + line, top + line),
                        QPoint(deviceX(width() - 1) - 1, deviceY(height() - 1) - 1));
     if (inside.isValid()) painter.fillRect(inside, DrawingColour(fill_));

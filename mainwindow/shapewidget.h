@@ -18,10 +18,13 @@ public:
     colorcode::TColor fillColor() const { return fill_; }
     void setFillColor(colorcode::TColor color);
 
+    // The outline; black unless a dark palette needs another.
+    void setOutlineColor(const QColor &color);
 
 protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
     colorcode::TColor fill_ = colorcode::clWhite;
+    QColor outline_ = Qt::black;
 };

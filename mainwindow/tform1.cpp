@@ -17,6 +17,7 @@
 #include "autosizelabel.h"
 #include "colourlist.h"
 #include "ohmtrail_config.h"
+#include "readablecolours.h"
 #include "reading.h"
 #include "shapewidget.h"
 #include "swatch.h"
@@ -57,6 +58,8 @@ TForm1::TForm1(QWidget *parent)
     // The band captions the switch moves between, as the layout words them.
     captions_ = {ui->Label5->text(), ui->Label9->text(), ui->Label4->text()};
     bareUnit_ = ui->Label12->text();
+    readoutColour_ = ui->Label12->palette().color(QPalette::WindowText);
+    UseReadableColours();
 
     ui->RadioGroup1Items->setId(ui->RadioGroup1Item0, static_cast<int>(BandCount::Four));
     ui->RadioGroup1Items->setId(ui->RadioGroup1Item1, static_cast<int>(BandCount::Five));
@@ -85,11 +88,23 @@ TForm1::TForm1(QWidget *parent)
     });
     connect(ui->Button1, &QPushButton::clicked, this, &TForm1::Button1Click);
     connect(ui->Button2, &QPushButton::clicked, this, &TForm1::Button2Click);
+    // Enter on a choice or a closed list presses "About" whatever the desktop's
+    // theme (GNOME's has the focused control take Enter for itself, before the
+    // default button would); no Ctrl chord picks an entry; a hidden list takes
+    // no keys.
+    for (QWidget *control : {static_cast<QWidget *>(ui->RadioGroup1Item0),
+                             static_cast<QWidget *>(ui->RadioGroup1Item1)})
+        control->installEventFilter(this);
+    for (ColourList *list : lists_) list->installEventFilter(this);
 
     // Shortcuts of the whole window, wherever the focus is in it.
-    const auto windowAction = [this](const QString &text, const QKeySequence &keys) {
+    // Each also by its key's place on a Cyrillic-only layout (Ctrl+С, Ctrl+Д,
+    // Ctrl+М are Ctrl+C, Ctrl+L, Ctrl+V there), where Qt sees Cyrillic
+    // letters only.
+    const auto windowAction = [this](const QString &text, const QKeySequence &keys,
+                                     char16_t cyrillic) {
         auto *action = new QAction(text, this);
-        action->setShortcut(keys);
+        action->setShortcuts({keys, QKeySequence(Qt::CTRL | QChar(cyrillic).unicode())});
         action->setShortcutContext(Qt::WindowShortcut);
         action->setShortcutVisibleInContextMenu(true);
         addAction(action);
@@ -97,15 +112,16 @@ TForm1::TForm1(QWidget *parent)
     };
     // Ctrl+C copies the reading; the context menu offers the same, greyed
     // out while there is nothing to copy.
-    copyAction_ = windowAction(QStringLiteral("Копировать номинал"), QKeySequence::Copy);
+    copyAction_ = windowAction(QStringLiteral("Копировать номинал"), QKeySequence::Copy, u'С');
     copyAction_->setEnabled(false);
     connect(copyAction_, &QAction::triggered, this, &TForm1::CopyReading);
     // From a value to its colours: by the menu and Ctrl+L, or by Ctrl+V with
     // the clipboard's text to start from.
-    valueAction_ = windowAction(QStringLiteral("Цвета по номиналу…"), Qt::CTRL | Qt::Key_L);
+    valueAction_ =
+        windowAction(QStringLiteral("Цвета по номиналу…"), Qt::CTRL | Qt::Key_L, u'Д');
     // The dialog starts from the reading shown.
     connect(valueAction_, &QAction::triggered, this, [this] { AskForValue(readingLine_); });
-    connect(windowAction(QString(), QKeySequence::Paste), &QAction::triggered, this,
+    connect(windowAction(QString(), QKeySequence::Paste, u'М'), &QAction::triggered, this,
             [this] { AskForValue(QGuiApplication::clipboard()->text().trimmed()); });
 
     FormCreate();
@@ -232,7 +248,11 @@ void TForm1::RadioGroup1Click() {
         ui->Shape6->hide();
         ui->Shape11->hide();
         ui->Label4->hide();
+        // The fifth list goes, its drop-down and the focus with it.
+        const bool focused = ui->ComboBox5->hasFocus();
+        ui->ComboBox5->hidePopup();
         ui->ComboBox5->hide();
+        if (focused || ui->ComboBox5->hasFocus()) ui->RadioGroup1Item0->setFocus();
         ui->Label11->show();
         ui->Label8->SetCaption(captions_.multiplier);
         ui->Label10->hide();
@@ -336,6 +356,50 @@ void TForm1::ShowContextMenu(const QPoint &globalPos) {
         contextMenu_->addAction(valueAction_);
     }
     contextMenu_->popup(globalPos);
+}
+
+bool TForm1::eventFilter(QObject *watched, QEvent *event) {
+    if (event->type() != QEvent::KeyPress) return DesignForm::eventFilter(watched, event);
+    const auto *key = static_cast<QKeyEvent *>(event);
+    auto *control = static_cast<QWidget *>(watched);
+    if (!control->isVisible()) return true;  // a hidden list takes no keys
+    const Qt::KeyboardModifiers modifiers = key->modifiers() & ~Qt::KeypadModifier;
+    if ((key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) &&
+        modifiers == Qt::NoModifier) {
+        ui->Button2->click();
+        return true;
+    }
+    // A Ctrl chord that no shortcut took (Ctrl+С on a Cyrillic layout, say)
+    // would pick the list's entry of that letter.
+    if (qobject_cast<QComboBox *>(control) && (modifiers & Qt::ControlModifier) &&
+        !key->text().isEmpty())
+        return true;
+    return DesignForm::eventFilter(watched, event);
+}
+
+void TForm1::changeEvent(QEvent *event) {
+    if (event->type() == QEvent::PaletteChange) UseReadableColours();
+    DesignForm::changeEvent(event);
+}
+
+// On a dark palette the readout's blue and the drawing's black outlines
+// would hardly show: the readout in a blue of 4,5:1 against the window, the
+// outlines in the palette's text colour (3:1 at least). On a light palette
+// nothing changes.
+void TForm1::UseReadableColours() {
+    const QPalette &colours = palette();
+    const bool dark = DarkPalette(colours);
+    if (!dark && !darkColours_) return;
+    darkColours_ = dark;
+    const QColor readout = dark ? ReadableOn(colours, readoutColour_, 4.5) : readoutColour_;
+    for (QLabel *label : {static_cast<QLabel *>(ui->Label12), static_cast<QLabel *>(ui->Label13)}) {
+        QPalette own = label->palette();
+        own.setColor(QPalette::WindowText, readout);
+        label->setPalette(own);
+    }
+    const QColor outline =
+        dark ? ReadableOn(colours, colours.color(QPalette::WindowText), 3.0) : QColor(Qt::black);
+    for (ShapeWidget *shape : findChildren<ShapeWidget *>()) shape->setOutlineColor(outline);
 }
 
 void TForm1::contextMenuEvent(QContextMenuEvent *event) {

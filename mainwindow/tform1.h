@@ -20,6 +20,7 @@
 // choice or a closed list presses ("About").
 #pragma once
 
+#include <QColor>
 #include <QIcon>
 
 #include <array>
@@ -85,6 +86,8 @@ public:
 protected:
     void keyPressEvent(QKeyEvent *event) override;
     void contextMenuEvent(QContextMenuEvent *event) override;
+    void changeEvent(QEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     enum class NoValue { Keep, ShowUnit };
@@ -106,6 +109,7 @@ private:
     void AskForValue(const QString &text);
     void ShowContextMenu(const QPoint &globalPos);
     QPoint UnderFocus() const;
+    void UseReadableColours();
     void EditList(int band, colorcode::BandCount from);
 
     // Band `band` (0..4): the table its list offers now, and its pick.
@@ -126,6 +130,8 @@ private:
         QString thirdDigit, multiplier, tolerance;
     } captions_;
     QString bareUnit_;  // the value readout before any multiplier is picked
+    QColor readoutColour_;       // as the layout gives it
+    bool darkColours_ = false;   // the readout and outlines made readable on a dark palette
     QDialog *aboutDialog_ = nullptr;
     QString readingLine_;
     QAction *copyAction_ = nullptr;

@@ -93,7 +93,13 @@ void CentreOnDesktop(QWidget *window) {
     if (!screen) return;
     const QMargins frame = EstimatedFrame(window).value_or(QMargins());
     QRect framed(QPoint(), window->size().grownBy(frame));
-    framed.moveCenter(screen->availableGeometry().center());
+    const QRect area = screen->availableGeometry();
+    framed.moveCenter(area.center());
+    // A frame larger than the work area (a high scale on a small screen)
+    // starts at its top-left corner instead, so that the title bar and the
+    // left edge are within reach.
+    if (framed.width() > area.width()) framed.moveLeft(area.left());
+    if (framed.height() > area.height()) framed.moveTop(area.top());
     // The window itself is placed inside that frame (its geometry, unlike
     // its position, leaves the frame out, so the manager keeps it there).
     window->setGeometry(QRect(framed.topLeft() + QPoint(frame.left(), frame.top()), window->size()));

@@ -11,5 +11,6 @@ class QWidget;
 // centred on the work area of its screen. On X11 the window manager is asked
 // beforehand how large a frame it will give the window
 // (_NET_REQUEST_FRAME_EXTENTS); where it can't say, the window itself is
-// centred.
+// centred. Where the frame is wider or taller than the work area, it starts
+// at the area's left or top edge instead.
 void CentreOnDesktop(QWidget *window);

@@ -1,0 +1,25 @@
+// SPDX-FileCopyrightText: 2026 Velmorin
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "readablecolours.h"
+
+#include "contrast.h"
+
+namespace {
+
+colorcode::Rgb Rgb(const QColor &c) {
+    return {static_cast<std::uint8_t>(c.red()), static_cast<std::uint8_t>(c.green()),
+            static_cast<std::uint8_t>(c.blue())};
+}
+
+}  // namespace
+
+bool DarkPalette(const QPalette &palette) {
+    return colorcode::IsDark(Rgb(palette.color(QPalette::Window)),
+                             Rgb(palette.color(QPalette::WindowText)));
+}
+
+QColor ReadableOn(const QPalette &palette, const QColor &design, double ratio) {
+    const colorcode::Rgb c =
+        colorcode::Readable(Rgb(design), Rgb(palette.color(QPalette::Window)), ratio);
+    return QColor(c.red, c.green, c.blue);
+}
