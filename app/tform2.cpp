@@ -5,6 +5,7 @@
 #include <QIcon>
 
 #include "ohmtrail_config.h"
+#include "readablecolours.h"
 #include "ui_tform2.h"
 
 TForm2 *Form2 = nullptr;
@@ -14,6 +15,8 @@ TForm2::TForm2(QWidget *parent)
     SetUp(*ui);
     ui->Label4->SetCaption(QLatin1String(ohmtrail::kTitle));
     ui->Label3->SetCaption(QLatin1String(ohmtrail::kContactEmail));
+    addressColour_ = ui->Label3->palette().color(QPalette::WindowText);
+    UseReadableColours();
     connect(ui->Button1, &QPushButton::clicked, this, &TForm2::Button1Click);
 }
 
@@ -22,6 +25,20 @@ TForm2::~TForm2() {
 }
 
 void TForm2::Button1Click() { close(); }
+
+void TForm2::changeEvent(QEvent *event) {
+    if (event->type() == QEvent::PaletteChange) UseReadableColours();
+    DesignForm::changeEvent(event);
+}
+
+// The address's blue, 4,5:1 against a dark window; as designed on a light one.
+void TForm2::UseReadableColours() {
+    QPalette own = ui->Label3->palette();
+    const QColor readable = ReadableOn(palette(), addressColour_, 4.5);
+    if (own.color(QPalette::WindowText) == readable) return;
+    own.setColor(QPalette::WindowText, readable);
+    ui->Label3->setPalette(own);
+}
 
 void TForm2::FirstShow() {
     // The picture, read when first seen rather than at start-up, through an

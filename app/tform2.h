@@ -5,6 +5,8 @@
 // and shown modally by the main window's "About" button.
 #pragma once
 
+#include <QColor>
+
 #include <memory>
 
 #include "designform.h"
@@ -25,11 +27,14 @@ public:
 
 protected:
     void FirstShow() override;
+    void changeEvent(QEvent *event) override;
 
 private:
     void Button1Click();
+    void UseReadableColours();
 
     std::unique_ptr<Ui::TForm2> ui;
+    QColor addressColour_;  // as the layout gives it
 };
 
 extern TForm2 *Form2;

@@ -382,10 +382,11 @@ void TForm1::changeEvent(QEvent *event) {
     DesignForm::changeEvent(event);
 }
 
-// On a dark palette the readout's blue and the drawing's black outlines
-// would hardly show: the readout in a blue of 4,5:1 against the window, the
-// outlines in the palette's text colour (3:1 at least). On a light palette
-// nothing changes.
+// On a dark palette the readout's blue and the drawing's black lines would
+// hardly show: the readout in a blue of 4,5:1 against the window, the lines
+// that lie on the window (the body's and the leads' outlines, the leader
+// lines) in the palette's text colour, 3:1 at least. The bands' outlines lie
+// on the white body and stay black. On a light palette nothing changes.
 void TForm1::UseReadableColours() {
     const QPalette &colours = palette();
     const bool dark = DarkPalette(colours);
@@ -399,7 +400,9 @@ void TForm1::UseReadableColours() {
     }
     const QColor outline =
         dark ? ReadableOn(colours, colours.color(QPalette::WindowText), 3.0) : QColor(Qt::black);
-    for (ShapeWidget *shape : findChildren<ShapeWidget *>()) shape->setOutlineColor(outline);
+    for (ShapeWidget *shape : findChildren<ShapeWidget *>())
+        if (std::find(bands_.begin(), bands_.end(), shape) == bands_.end())
+            shape->setOutlineColor(outline);
 }
 
 void TForm1::contextMenuEvent(QContextMenuEvent *event) {

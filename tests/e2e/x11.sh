@@ -86,14 +86,24 @@ start_display() {
 }
 
 _start_window_manager() {
-    openbox >"$_private/openbox.log" 2>&1 &
-    _track "$!"
-    # openbox owns the screen once it has set its supporting-WM property.
-    for _ in $(seq "$POLLS"); do
-        xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && return 0
-        sleep 0.05
+    local wm
+    # openbox now and then cannot open a display that a client has just
+    # reached, on a machine busy with parallel suites: it says so and ends,
+    # and is started again, rather than waited for.
+    for _ in 1 2 3; do
+        openbox >"$_private/openbox.log" 2>&1 &
+        wm=$!
+        _track "$wm"
+        # openbox owns the screen once it has set its supporting-WM property.
+        for _ in $(seq "$POLLS"); do
+            xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && return 0
+            kill -0 "$wm" 2>/dev/null || break
+            sleep 0.05
+        done
+        kill "$wm" 2>/dev/null || true
     done
-    fail "openbox did not start on $DISPLAY: $(cat "$_private/openbox.log"); Xvfb: $(cat "$_private/xvfb.log")"
+    fail "openbox did not start on $DISPLAY: $(cat "$_private/openbox.log")" \
+        "(the X server $(xdpyinfo >/dev/null 2>&1 && echo answers || echo does not answer))"
 }
 
 # start_atspi: a session bus of our own with the accessibility bus on it, so
