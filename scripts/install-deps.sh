@@ -19,6 +19,8 @@ if [ "${1:-}" = "--test" ]; then
     xvfb xauth openbox                 # a real X server and window manager for end-to-end tests
     xdotool x11-utils imagemagick      # driving the windows and reading pixels off the screen
     xclip                              # reading the clipboard of the running program
+    qt6-gtk-platformtheme qt6-xdgdesktopportal-platformtheme  # the desktops' platform themes
+    x11-xkb-utils                      # setxkbmap: a Cyrillic-only keyboard layout
     dbus-daemon at-spi2-core python3-pyatspi  # a screen reader's view, over AT-SPI
     desktop-file-utils appstream       # validating the menu entry and the metainfo
     dpkg-dev file lintian              # CPack's Debian package, its dependencies, its check

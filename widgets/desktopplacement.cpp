@@ -7,6 +7,7 @@
 #include <QMargins>
 #include <QScreen>
 #include <QThread>
+#include <QtMath>
 #include <QWidget>
 
 #include <cstdlib>
@@ -91,7 +92,13 @@ std::optional<QMargins> EstimatedFrame(QWidget *) { return std::nullopt; }
 void CentreOnDesktop(QWidget *window) {
     const QScreen *screen = window->screen();
     if (!screen) return;
-    const QMargins frame = EstimatedFrame(window).value_or(QMargins());
+    // The manager speaks in device pixels, the window in its own: rounded
+    // up, so that the whole frame lies where it is meant to.
+    const QMargins device = EstimatedFrame(window).value_or(QMargins());
+    const qreal scale = window->devicePixelRatioF();
+    const auto up = [scale](int pixels) { return qCeil(pixels / scale); };
+    const QMargins frame(up(device.left()), up(device.top()), up(device.right()),
+                         up(device.bottom()));
     QRect framed(QPoint(), window->size().grownBy(frame));
     const QRect area = screen->availableGeometry();
     framed.moveCenter(area.center());

@@ -41,3 +41,20 @@ for screen in 1280x1024 800x600; do
     wait_exit "$APP_PID"
     [ "$EXIT_STATUS" = 1 ] || fail "Exit gave $EXIT_STATUS"
 done
+
+# A window larger than the work area (a high scale on a small screen) starts
+# at the area's top-left corner, title bar and left edge in reach, instead of
+# being centred off the screen.
+for setting in "800x600 2" "1024x768 3"; do
+    read -r screen scale <<<"$setting"
+    start_display "$screen"
+    QT_SCALE_FACTOR=$scale start_app "$1"
+    read -r fx fy fw fh < <(frame "$APP_WINDOW")
+    read -r ax ay aw ah _ < <(xprop -root _NET_WORKAREA | sed 's/.*= //; s/,//g')
+    [ "$fw" -gt "$aw" ] || [ "$fh" -gt "$ah" ] || fail "at scale $scale the window fits $screen"
+    [ "$fx" -ge "$ax" ] && [ "$fx" -le $((ax + 2)) ] && [ "$fy" -ge "$ay" ] && [ "$fy" -le $((ay + 2)) ] ||
+        fail "at scale $scale on $screen the frame $fw x $fh is at $fx,$fy, not at the work area's corner $ax,$ay"
+    echo "ok: scale $scale on $screen: frame $fw x $fh at the work area's corner $fx,$fy"
+    kill "$APP_PID"   # (its buttons lie off the screen)
+    wait_exit "$APP_PID"
+done
