@@ -33,11 +33,7 @@ void TForm2::changeEvent(QEvent *event) {
 
 // The address's blue, 4,5:1 against a dark window; as designed on a light one.
 void TForm2::UseReadableColours() {
-    QPalette own = ui->Label3->palette();
-    const QColor readable = ReadableOn(palette(), addressColour_, 4.5);
-    if (own.color(QPalette::WindowText) == readable) return;
-    own.setColor(QPalette::WindowText, readable);
-    ui->Label3->setPalette(own);
+    SetTextColour(ui->Label3, ReadableOn(palette(), addressColour_, 4.5));
 }
 
 void TForm2::FirstShow() {

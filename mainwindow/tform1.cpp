@@ -39,6 +39,13 @@ using colorcode::BandCount;
 using colorcode::Colour;
 using colorcode::Table;
 
+// The table band `band`'s list offers with `count` bands. The fifth list,
+// hidden with four bands, keeps its tolerance entries.
+Table ListTable(int band, BandCount count) {
+    const auto roles = colorcode::BandRoles(count);
+    return static_cast<std::size_t>(band) < roles.size() ? roles[band] : Table::Tolerance;
+}
+
 QString EntryText(Colour colour) { return Utf8(colorcode::Describe(colour).entry); }
 
 // Each colour's swatch, made once a window.
@@ -154,11 +161,7 @@ BandCount TForm1::CurrentBandCount() const {
     return ui->RadioGroup1Item1->isChecked() ? BandCount::Five : BandCount::Four;
 }
 
-Table TForm1::TableOf(int band) const {
-    // The fifth list, hidden with four bands, keeps its tolerance entries.
-    const auto roles = colorcode::BandRoles(CurrentBandCount());
-    return static_cast<std::size_t>(band) < roles.size() ? roles[band] : Table::Tolerance;
-}
+Table TForm1::TableOf(int band) const { return ListTable(band, CurrentBandCount()); }
 
 std::optional<colorcode::Row> TForm1::PickedRow(int band) const {
     return colorcode::LookUp(TableOf(band), lists_[band]->currentIndex());
@@ -206,11 +209,9 @@ void TForm1::ComboBox5Change() {
 // Turns the band's list from what it offered with `from` bands into what it
 // offers now, in place, entry by entry: edits from code, which run no picker.
 void TForm1::EditList(int band, BandCount from) {
-    const auto roles = colorcode::BandRoles(from);
-    const Table before =
-        static_cast<std::size_t>(band) < roles.size() ? roles[band] : Table::Tolerance;
     ColourList *list = lists_[band];
-    for (const colorcode::ListEdit &edit : colorcode::ListEdits(before, TableOf(band))) {
+    for (const colorcode::ListEdit &edit :
+         colorcode::ListEdits(ListTable(band, from), TableOf(band))) {
         if (edit.kind == colorcode::ListEdit::Kind::Remove)
             list->removeItem(edit.index);
         else
@@ -248,11 +249,12 @@ void TForm1::RadioGroup1Click() {
         ui->Shape6->hide();
         ui->Shape11->hide();
         ui->Label4->hide();
-        // The fifth list goes, its drop-down and the focus with it.
-        const bool focused = ui->ComboBox5->hasFocus();
+        // The fifth list goes, its drop-down and the focus with it. Whether it
+        // had the focus shows once the drop-down, which holds it while open, is closed.
         ui->ComboBox5->hidePopup();
+        const bool focused = ui->ComboBox5->hasFocus();
         ui->ComboBox5->hide();
-        if (focused || ui->ComboBox5->hasFocus()) ui->RadioGroup1Item0->setFocus();
+        if (focused) ui->RadioGroup1Item0->setFocus();
         ui->Label11->show();
         ui->Label8->SetCaption(captions_.multiplier);
         ui->Label10->hide();
@@ -393,11 +395,7 @@ void TForm1::UseReadableColours() {
     if (!dark && !darkColours_) return;
     darkColours_ = dark;
     const QColor readout = dark ? ReadableOn(colours, readoutColour_, 4.5) : readoutColour_;
-    for (QLabel *label : {static_cast<QLabel *>(ui->Label12), static_cast<QLabel *>(ui->Label13)}) {
-        QPalette own = label->palette();
-        own.setColor(QPalette::WindowText, readout);
-        label->setPalette(own);
-    }
+    for (QWidget *label : {ui->Label12, ui->Label13}) SetTextColour(label, readout);
     const QColor outline =
         dark ? ReadableOn(colours, colours.color(QPalette::WindowText), 3.0) : QColor(Qt::black);
     for (ShapeWidget *shape : findChildren<ShapeWidget *>())

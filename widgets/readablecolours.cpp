@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "readablecolours.h"
 
+#include <QWidget>
+
 #include "contrast.h"
 
 namespace {
@@ -22,4 +24,11 @@ QColor ReadableOn(const QPalette &palette, const QColor &design, double ratio) {
     const colorcode::Rgb c =
         colorcode::Readable(Rgb(design), Rgb(palette.color(QPalette::Window)), ratio);
     return QColor(c.red, c.green, c.blue);
+}
+
+void SetTextColour(QWidget *widget, const QColor &colour) {
+    QPalette own = widget->palette();
+    if (own.color(QPalette::WindowText) == colour) return;
+    own.setColor(QPalette::WindowText, colour);
+    widget->setPalette(own);
 }

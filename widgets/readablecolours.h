@@ -8,9 +8,15 @@
 #include <QColor>
 #include <QPalette>
 
+class QWidget;
+
 // Whether the palette's window is darker than its text.
 bool DarkPalette(const QPalette &palette);
 
 // `design` as it is where it has at least `ratio` against the palette's
 // window colour, otherwise the nearest colour that has.
 QColor ReadableOn(const QPalette &palette, const QColor &design, double ratio);
+
+// Gives the widget's text `colour`, leaving its palette alone where the text
+// has that colour already.
+void SetTextColour(QWidget *widget, const QColor &colour);

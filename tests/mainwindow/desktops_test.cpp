@@ -112,23 +112,28 @@ TEST_F(CyrillicTest, NoCtrlChordPicksAnEntry) {
     EXPECT_EQ(ui().ComboBox3->currentText(), QStringLiteral("Желтый"));
 }
 
-// Back to four bands while the fifth list has the focus and its drop-down is
-// open (as a screen reader's user can): the list closes, gives the focus up
-// and takes no keys.
+// Back to four bands while the fifth list has the focus, its drop-down open
+// (as a screen reader's user can) or closed: the list closes, gives the focus
+// to the choice and takes no keys.
 TEST_F(FormTest, AHiddenListKeepsNoFocusAndTakesNoKeys) {
-    ClickRadio(1);
-    Pick(ui().ComboBox5, "Красный");
-    ui().ComboBox5->setFocus();
-    ui().ComboBox5->showPopup();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(ui().ComboBox5->view()->window()));
-    ui().RadioGroup1Item0->click();  // not the user's mouse: the popup stays otherwise
-    EXPECT_FALSE(ui().ComboBox5->isVisible());
-    EXPECT_FALSE(ui().ComboBox5->view()->isVisible());
-    EXPECT_NE(QApplication::focusWidget(), ui().ComboBox5);
-    for (const Qt::Key key : {Qt::Key_End, Qt::Key_Up, Qt::Key_Down, Qt::Key_Home})
-        QTest::keyClick(ui().ComboBox5, key);
-    EXPECT_EQ(ui().ComboBox5->currentText(), QStringLiteral("Красный"));
-    EXPECT_EQ(Tolerance5Text, "±2%");
+    for (const bool dropDownOpen : {true, false}) {
+        SCOPED_TRACE(dropDownOpen ? "drop-down open" : "drop-down closed");
+        ClickRadio(1);
+        Pick(ui().ComboBox5, "Красный");
+        ui().ComboBox5->setFocus();
+        if (dropDownOpen) {
+            ui().ComboBox5->showPopup();
+            ASSERT_TRUE(QTest::qWaitForWindowExposed(ui().ComboBox5->view()->window()));
+        }
+        ui().RadioGroup1Item0->click();  // not the user's mouse: the popup stays otherwise
+        EXPECT_FALSE(ui().ComboBox5->isVisible());
+        EXPECT_FALSE(ui().ComboBox5->view()->isVisible());
+        EXPECT_EQ(QApplication::focusWidget(), ui().RadioGroup1Item0);
+        for (const Qt::Key key : {Qt::Key_End, Qt::Key_Up, Qt::Key_Down, Qt::Key_Home})
+            QTest::keyClick(ui().ComboBox5, key);
+        EXPECT_EQ(ui().ComboBox5->currentText(), QStringLiteral("Красный"));
+        EXPECT_EQ(Tolerance5Text, "±2%");
+    }
 }
 
 }  // namespace
