@@ -181,6 +181,7 @@ constexpr std::array<ToleranceLetter, 9> kToleranceLetters = {{
     {"K", 1000}, {"M", 2000}}};
 constexpr std::int32_t kTwenty = 2000;
 
+// The unit word: Ω, Ohm in any case, or Ом; nothing taken where none stands.
 bool TakeOhmWord(Cursor &in) {
     if (in.TakeOneOf(kOhmSigns) || in.TakeAnyCase("ohm")) return true;
     Cursor word = in;
@@ -220,18 +221,14 @@ std::optional<Value> TakeValue(Cursor &in) {
     if (prefix || ohmLetter || milli) {
         const std::string after = in.TakeDigits();
         if (milli && !after.empty()) return Value{{}, true, kMilli};  // 4m7
-        if (!before.empty() || !after.empty()) {
-            if (!after.empty() || ohmLetter) {
-                const int power = prefix ? kPrefixPowers[*prefix] : 0;
-                const Cursor afterLetter = in;
-                in.SkipSpaces();
-                if (!TakeOhmWord(in)) in = afterLetter;
-                return Value{Cursor::Make(before + after,
-                                          power - static_cast<std::int64_t>(after.size())),
-                             true, std::nullopt};
-            }
-        } else {
-            return std::nullopt;
+        if (before.empty() && after.empty()) return std::nullopt;
+        if (!after.empty() || ohmLetter) {
+            const int power = prefix ? kPrefixPowers[*prefix] : 0;
+            in.SkipSpaces();
+            TakeOhmWord(in);
+            return Value{
+                Cursor::Make(before + after, power - static_cast<std::int64_t>(after.size())),
+                true, std::nullopt};
         }
     }
     // A number, then optionally a prefix and the unit word.
@@ -239,7 +236,6 @@ std::optional<Value> TakeValue(Cursor &in) {
     auto number = in.TakeNumber();
     if (!number) return std::nullopt;
     Value value{*number, false, std::nullopt};
-    const Cursor afterNumber = in;
     in.SkipSpaces();
     if (TakeOtherUnit(in)) return Value{{}, true, kNotResistance};
     if (in.TakeAnyCase("meg")) {  // a circuit simulator's mega
@@ -251,12 +247,8 @@ std::optional<Value> TakeValue(Cursor &in) {
         value.number.exponent += kPrefixPowers[*p];
         value.marked = true;
     }
-    const Cursor beforeUnit = in;
     in.SkipSpaces();
-    if (TakeOhmWord(in))
-        value.marked = true;
-    else
-        in = value.marked ? beforeUnit : afterNumber;
+    if (TakeOhmWord(in)) value.marked = true;
     return value;
 }
 
