@@ -45,6 +45,9 @@ struct ColourInfo {
     std::int32_t toleranceHundredths;  // the same in hundredths of a percent (±5%: 500)
 };
 
+// A resistor without a tolerance band is one of ±20%, in hundredths of a percent.
+inline constexpr std::int32_t kNoBandToleranceHundredths = 2000;
+
 // The four lists a band can be picked from; each offers the colour table
 // restricted to the colours that make sense for it, in table order.
 enum class Table {

@@ -48,7 +48,7 @@ std::optional<ValueRows> ValueRowsOf(const Reading &reading) {
 }
 
 std::optional<Row> ToleranceRow(const Reading &reading) {
-    return RowOf(reading, BandRoles(reading.count).size() - 1);
+    return RowOf(reading, ToleranceBand(reading.count));
 }
 
 // The power of a thousand of the readout's unit: that of the leading digit's
@@ -71,27 +71,20 @@ std::string Decimal(std::int64_t significand, int exponent) {
     return text;
 }
 
-
 // "от 4,465 до 4,935 кОм": value × (1 ± hundredths / 10^4), exactly, both
 // ends in the readout's unit; none without a value.
 std::optional<std::string> RangeWithin(const Reading &reading, std::int32_t hundredths) {
     const auto rows = ValueRowsOf(reading);
-    if (!rows) return std::nullopt;
-    std::int64_t significand = 0;
-    for (std::size_t i = 0; i < rows->digitCount; ++i)
-        significand = significand * 10 + rows->digits[i];
-    const Nominal value{significand, rows->multiplierCode - 3};
+    const auto value = ValueOf(reading);
+    if (!rows || !value) return std::nullopt;
     // In units of 10^(exponent − 4).
-    const std::int64_t scaled = value.significand * 10'000;
-    const std::int64_t spread = value.significand * hundredths;
-    const int unit = UnitPower(*rows, value);
-    const int exponent = value.exponent - 4 - 3 * unit;
+    const std::int64_t scaled = value->significand * 10'000;
+    const std::int64_t spread = value->significand * hundredths;
+    const int unit = UnitPower(*rows, *value);
+    const int exponent = value->exponent - 4 - 3 * unit;
     return "от " + Decimal(scaled - spread, exponent) + " до " + Decimal(scaled + spread, exponent) +
            std::string(kUnits[static_cast<std::size_t>(unit)]);
 }
-
-// A resistor without a tolerance band is one of ±20%.
-constexpr std::int32_t kNoBandHundredths = 2000;
 
 // Colours that are easily taken for each other on a resistor's body, in the
 // order a misread band is looked for.
@@ -117,11 +110,12 @@ bool Expected(const Reading &reading) {
                        [&](Series s) { return InSeries(*value, s); });
 }
 
-// "Для допуска ±5% обычен ряд E24, а в нём такого номинала нет.", where the
-// value is in some series but in none its tolerance is made in.
+// "Для допуска ±5% обычен ряд E24, а в нём такого номинала нет.", for a
+// reading not expected whose value is in some series: its tolerance is made
+// in none of them.
 std::optional<std::string> ToleranceSeriesLine(const Reading &reading) {
     const auto tolerance = ToleranceRow(reading);
-    if (!tolerance || Expected(reading)) return std::nullopt;
+    if (!tolerance) return std::nullopt;
     const auto series = SeriesForTolerance(Describe(tolerance->colour).toleranceHundredths);
     std::string names;
     for (std::size_t i = 0; i < series.size(); ++i)
@@ -163,6 +157,8 @@ std::span<const Table> BandRoles(BandCount count) {
     if (count == BandCount::Five) return kFiveBandRoles;
     return kFourBandRoles;
 }
+
+std::size_t ToleranceBand(BandCount count) { return BandRoles(count).size() - 1; }
 
 std::optional<Nominal> ValueOf(const Reading &reading) {
     const auto rows = ValueRowsOf(reading);
@@ -206,12 +202,15 @@ std::optional<std::string> CheckText(const Reading &reading) {
     auto text = ReadingLine(reading);
     const auto value = ValueOf(reading);
     if (!text || !value) return std::nullopt;
+    const bool expected = Expected(reading);
     if (reading.count == BandCount::Four && !ToleranceRow(reading))
-        *text += "\nЕсли полосы допуска нет: ±20%, " + *RangeWithin(reading, kNoBandHundredths);
+        *text += "\nЕсли полосы допуска нет: ±20%, " +
+                 *RangeWithin(reading, kNoBandToleranceHundredths);
     if (const auto range = RangeText(reading)) *text += '\n' + *range;
     if (const auto series = SmallestSeries(*value)) {
         *text += "\nСтандартный номинал: ряд " + std::string(SeriesName(*series));
-        if (const auto line = ToleranceSeriesLine(reading)) *text += '\n' + *line;
+        if (!expected)
+            if (const auto line = ToleranceSeriesLine(reading)) *text += '\n' + *line;
     } else {
         *text += "\nНестандартный номинал: его нет ни в одном ряду E6–E192. Проверьте цвета полос.";
         if (const auto other = Reversed(reading)) {
@@ -222,7 +221,7 @@ std::optional<std::string> CheckText(const Reading &reading) {
                          std::string(SeriesName(*otherSeries)) + ")";
         }
     }
-    if (!Expected(reading))
+    if (!expected)
         for (const std::string &line : Suggestions(reading)) *text += '\n' + line;
     return text;
 }

@@ -6,6 +6,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <optional>
 #include <span>
 #include <string>
@@ -27,6 +28,9 @@ struct Reading {
     BandCount count = BandCount::Four;
     std::array<std::optional<Colour>, 5> bands{};
 };
+
+// The tolerance band's place in a reading of `count` bands: the last.
+std::size_t ToleranceBand(BandCount count);
 
 // The exact value; none until every value band (the digits and the
 // multiplier) holds a colour that its role's list offers.

@@ -178,8 +178,7 @@ struct ToleranceLetter {
 };
 constexpr std::array<ToleranceLetter, 9> kToleranceLetters = {{
     {"W", 5}, {"B", 10}, {"C", 25}, {"D", 50}, {"F", 100}, {"G", 200}, {"J", 500},
-    {"K", 1000}, {"M", 2000}}};
-constexpr std::int32_t kTwenty = 2000;
+    {"K", 1000}, {"M", kNoBandToleranceHundredths}}};
 
 // The unit word: Ω, Ohm in any case, or Ом; nothing taken where none stands.
 bool TakeOhmWord(Cursor &in) {
@@ -377,13 +376,13 @@ std::variant<Reading, Refusal> BandsForValue(std::string_view text, BandCount sh
     if (!reading) return Refuse(kUnreadable);  // every value in range fits one count
 
     if (toleranceTyped) {
-        if (tolerance == kTwenty) return Refuse(kTwentyPercent);
+        if (tolerance == kNoBandToleranceHundredths) return Refuse(kTwentyPercent);
         const auto colours = Entries(Table::Tolerance);
         const auto match = std::find_if(colours.begin(), colours.end(), [&](Colour c) {
             return tolerance && Describe(c).toleranceHundredths == *tolerance;
         });
         if (match == colours.end()) return Refusal{NoSuchTolerance()};
-        reading->bands[BandRoles(reading->count).size() - 1] = *match;
+        reading->bands[ToleranceBand(reading->count)] = *match;
     }
     return *reading;
 }

@@ -12,15 +12,6 @@
 
 TForm3 *Form3 = nullptr;
 
-namespace {
-
-// The tolerance band's place in a reading of this band count.
-std::size_t ToleranceBand(colorcode::BandCount count) {
-    return colorcode::BandRoles(count).size() - 1;
-}
-
-}  // namespace
-
 TForm3::TForm3(QWidget *parent)
     : DesignForm(parent, Frame::Dialog, Esc::Cancels, Place::OverParent),
       ui(std::make_unique<Ui::TForm3>()) {
@@ -46,7 +37,7 @@ TForm3 &Form3For(QWidget *owner) {
 std::optional<colorcode::Reading> TForm3::Ask(const colorcode::Reading &shown,
                                               const QString &text) {
     shown_ = shown.count;
-    shownTolerance_ = shown.bands[ToleranceBand(shown.count)];
+    shownTolerance_ = shown.bands[colorcode::ToleranceBand(shown.count)];
     ui->Edit1->setText(text);
     Edit1Change();  // also where the text is the same as last time
     ui->Edit1->selectAll();
@@ -66,7 +57,7 @@ void TForm3::Edit1Change() {
     } else {
         bands_ = std::get<colorcode::Reading>(result);
         // Without a tolerance typed, the one the window shows stays.
-        auto &tolerance = bands_->bands[ToleranceBand(bands_->count)];
+        auto &tolerance = bands_->bands[colorcode::ToleranceBand(bands_->count)];
         QString note;
         if (!tolerance) {
             tolerance = shownTolerance_;
