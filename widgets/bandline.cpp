@@ -78,11 +78,12 @@ void BandLine::paintEvent(QPaintEvent *) {
     painter.setPen(palette().color(QPalette::WindowText));
     const QFontMetrics metrics = fontMetrics();
     for (const Placed &p : Layout()) {
-        const int baseline = p.box.top() + (p.box.height() + metrics.ascent() - metrics.descent()) / 2;
+        const int baseline =
+            p.box.top() + (p.box.height() + metrics.ascent() - metrics.descent()) / 2;
         int x = p.box.left();
         if (p.piece.swatch) {
-            PaintSwatch(painter, QRect(x, p.box.top() + (p.box.height() - kSwatch) / 2, kSwatch, kSwatch),
-                        *p.piece.swatch);
+            const QRect square(x, p.box.top() + (p.box.height() - kSwatch) / 2, kSwatch, kSwatch);
+            PaintSwatch(painter, square, *p.piece.swatch);
             x += kSwatch + kAfterSwatch;
         }
         painter.drawText(x, baseline, p.piece.text);

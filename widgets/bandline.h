@@ -7,10 +7,11 @@
 #pragma once
 
 #include <QColor>
-#include <optional>
 #include <QList>
 #include <QString>
 #include <QWidget>
+
+#include <optional>
 
 class BandLine : public QWidget {
     Q_OBJECT

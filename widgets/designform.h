@@ -4,8 +4,8 @@
 // by deriving from this class: the layout built and its captions fitted, the
 // design fonts swapped for installed stand-ins as the layout sets them, the
 // frame, where it first appears (centred on the desktop with its frame, or
-// over its parent as a QDialog places it), and the Esc rule (a form without a cancel button ignores Esc, which a QDialog would
-// take as "cancel").
+// over its parent as a QDialog places it), and the Esc rule (a form without
+// a cancel button ignores Esc, which a QDialog would take as "cancel").
 #pragma once
 
 #include <QDialog>
