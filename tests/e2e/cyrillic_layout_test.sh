@@ -15,12 +15,9 @@ pick_entry "$APP_WINDOW" 448 30 1 9    # ComboBox1: Красный
 pick_entry "$APP_WINDOW" 448 58 2 10   # ComboBox2: Красный
 pick_entry "$APP_WINDOW" 448 86 3 12   # ComboBox3: Коричневый; the focus stays there
 
-clipboard() { timeout 5 xclip -o -selection clipboard 2>/dev/null || true; }
 printf 'before' | xclip -selection clipboard
 xdotool key ctrl+Cyrillic_es
-for _ in $(seq "$POLLS"); do [ "$(clipboard)" = "220 Ом" ] && break; sleep 0.05; done
-[ "$(clipboard)" = "220 Ом" ] || fail "Ctrl+С copied \"$(clipboard)\""
-echo "ok: Ctrl+С copies \"220 Ом\""
+expect_clipboard "Ctrl+С" "220 Ом"
 expect_pixel "band 3 still brown" 120 170 "#800000"
 
 VALUE_TITLE='Цвета по номиналу'

@@ -9,17 +9,6 @@ source "$(dirname "$0")/x11.sh"
 start_display
 start_app "$1"
 
-clipboard() { timeout 5 xclip -o -selection clipboard 2>/dev/null || true; }
-expect_clipboard() {  # expect_clipboard WHAT TEXT
-    local seen
-    for _ in $(seq 40); do
-        seen=$(clipboard)
-        [ "$seen" = "$2" ] && { echo "ok: $1 copies \"$seen\""; return 0; }
-        sleep 0.05
-    done
-    fail "$1: the clipboard holds \"$seen\", expected \"$2\""
-}
-
 # Nothing to copy before the value bands are picked: the menu's entry is
 # greyed out, and Ctrl+C leaves the clipboard as it was.
 printf 'before' | xclip -selection clipboard

@@ -57,12 +57,7 @@ expect_pixel "band 1 yellow" 94 170 "#ffff00"
 
 printf 'before' | xclip -selection clipboard
 xdotool key ctrl+c
-for _ in $(seq "$POLLS"); do
-    [ "$(timeout 5 xclip -o -selection clipboard 2>/dev/null)" = "4,7 кОм ±5%" ] && break
-    sleep 0.05
-done
-[ "$(timeout 5 xclip -o -selection clipboard 2>/dev/null)" = "4,7 кОм ±5%" ] || fail "Ctrl+C copied nothing"
-echo "ok: Ctrl+C copies the reading"
+expect_clipboard "Ctrl+C" "4,7 кОм ±5%"
 
 # Enter on a focused button presses it: on "Exit", the program ends with 1.
 xdotool key Tab Tab   # from ComboBox4, the last pick: About, Exit

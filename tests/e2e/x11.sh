@@ -152,6 +152,19 @@ start_app_with_popup_log() {
         ASAN_OPTIONS=verify_asan_link_order=0 "$1"
 }
 
+# clipboard: the clipboard's text, empty where it holds none.
+# expect_clipboard WHAT TEXT: waits for the clipboard to hold TEXT.
+clipboard() { timeout 5 xclip -o -selection clipboard 2>/dev/null || true; }
+expect_clipboard() {
+    local seen
+    for _ in $(seq "$POLLS"); do
+        seen=$(clipboard)
+        [ "$seen" = "$2" ] && { echo "ok: $1 copies \"$seen\""; return 0; }
+        sleep 0.05
+    done
+    fail "$1: the clipboard holds \"$seen\", expected \"$2\""
+}
+
 wait_for_focus() {
     for _ in $(seq "$POLLS"); do
         [ "$(xdotool getactivewindow 2>/dev/null)" = "$1" ] && return 0
