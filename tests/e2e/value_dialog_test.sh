@@ -15,25 +15,33 @@ start_app_with_popup_log "$1" "$2"
 VALUE_TITLE='Цвета по номиналу'
 wait_for_value_dialog() { wait_for_dialog "$VALUE_TITLE" "$1"; VALUE=$DIALOG; }
 wait_for_value_dialog_closed() { wait_for_dialog_closed "$VALUE_TITLE" "$1"; }
-
-# From a fresh start: no tolerance typed, none shown, and the band count
-# changing back: the
-# tolerance readout stays empty (1R23 leaves five bands without one; R47 in
-# four bands must not read the old silver multiplier as ±10%).
-for value in 1R23 R47; do
+# open_value_dialog: by Ctrl+L, once the main window has the focus back.
+open_value_dialog() {
+    wait_for_focus "$APP_WINDOW"
     xdotool key ctrl+l
     wait_for_value_dialog "Ctrl+L"
-    xdotool type --delay 30 "$value"
+}
+# enter_value TEXT: typed into the dialog just opened, and taken with Enter.
+enter_value() {
+    xdotool type --delay 30 "$1"
     xdotool key Return
-    wait_for_value_dialog_closed "Enter on $value"
-    wait_for_focus "$APP_WINDOW"
+    wait_for_value_dialog_closed "Enter on $1"
+}
+
+# From a fresh start: no tolerance typed, none shown, and the band count
+# changing back: the tolerance readout stays empty (1R23 leaves five bands
+# without one; R47 in four bands must not read the old silver multiplier as
+# ±10%).
+for value in 1R23 R47; do
+    open_value_dialog
+    enter_value "$value"
 done
+wait_for_focus "$APP_WINDOW"
 expect_pixel "band 3 silver" 120 170 "#c0c0c0"
 [ "$(blue_extent "$APP_WINDOW" 272 168 200 36)" -gt 272 ] || fail "no value readout after R47"
 [ "$(blue_extent "$APP_WINDOW" 272 208 200 36)" = -1 ] ||
     fail "the tolerance readout shows a tolerance after R47"
 echo "ok: no tolerance after 1R23 and R47"
-
 
 # From the context menu, by the mouse: its second entry.
 read -r ox oy < <(window_origin "$APP_WINDOW")
@@ -45,9 +53,7 @@ click_at $((mx + 30)) $((my + mh * 3 / 4))
 wait_for_value_dialog "the context menu"
 xprop -id "$VALUE" WM_TRANSIENT_FOR | grep -q 'window id' || fail "not transient for the main window"
 expect_fixed_size "$VALUE" "$(window_size "$VALUE")"
-xdotool type --delay 30 '4k75 1%'
-xdotool key Return
-wait_for_value_dialog_closed "Enter"
+enter_value '4k75 1%'
 # Five bands now: yellow, violet, green, brown, and a brown ±1% band.
 expect_pixel "band 1 yellow" 94 170 "#ffff00"
 expect_pixel "band 2 violet" 108 170 "#800080"
@@ -56,12 +62,8 @@ expect_pixel "band 4 brown" 132 170 "#800000"
 expect_pixel "band 5 brown" 144 170 "#800000"
 
 # By its shortcut; two digits stay in the five bands shown, the third black.
-wait_for_focus "$APP_WINDOW"
-xdotool key ctrl+l
-wait_for_value_dialog "Ctrl+L"
-xdotool type --delay 30 '2.2k'
-xdotool key Return
-wait_for_value_dialog_closed "Enter"
+open_value_dialog
+enter_value '2.2k'
 expect_pixel "band 1 red" 94 170 "#ff0000"
 expect_pixel "band 2 red" 108 170 "#ff0000"
 expect_pixel "band 3 black" 120 170 "#000000"
@@ -69,9 +71,7 @@ expect_pixel "band 4 brown" 132 170 "#800000"
 expect_pixel "band 5 unchanged" 144 170 "#800000"
 
 # Esc changes nothing; an unreadable text can't be taken with Enter.
-wait_for_focus "$APP_WINDOW"
-xdotool key ctrl+l
-wait_for_value_dialog "Ctrl+L"
+open_value_dialog
 xdotool type --delay 30 '12345'
 xdotool key Return Escape
 wait_for_value_dialog_closed "Esc"
@@ -82,21 +82,15 @@ echo "ok: Esc and an invalid entry left the bands as they were"
 
 # The field starts with the reading shown, all selected: Enter keeps it
 # (Ok would be greyed out on an empty field), typing replaces it.
-wait_for_focus "$APP_WINDOW"
-xdotool key ctrl+l
-wait_for_value_dialog "Ctrl+L"
+open_value_dialog
 xdotool key Return
 wait_for_value_dialog_closed "Enter on the reading shown"
 expect_pixel "band 1 still red" 94 170 "#ff0000"
 expect_pixel "band 5 still brown" 144 170 "#800000"
 
 # A tolerance letter: 4K7J is 4,7 кОм ±5%, in the five bands shown.
-wait_for_focus "$APP_WINDOW"
-xdotool key ctrl+l
-wait_for_value_dialog "Ctrl+L"
-xdotool type --delay 30 '4K7J'
-xdotool key Return
-wait_for_value_dialog_closed "Enter"
+open_value_dialog
+enter_value '4K7J'
 expect_pixel "band 1 yellow" 94 170 "#ffff00"
 expect_pixel "band 3 black" 120 170 "#000000"
 expect_pixel "band 4 brown" 132 170 "#800000"
@@ -105,9 +99,7 @@ expect_pixel "band 5 gold" 144 170 "#eaf000"
 # A value copied from an editor with its line break, pasted into the field
 # over the selected reading.
 printf '10k\r\n' | xclip -selection clipboard
-wait_for_focus "$APP_WINDOW"
-xdotool key ctrl+l
-wait_for_value_dialog "Ctrl+L"
+open_value_dialog
 xdotool key ctrl+v
 xdotool key Return
 wait_for_value_dialog_closed "Enter after pasting a line"
@@ -117,9 +109,7 @@ expect_pixel "band 4 red" 132 170 "#ff0000"
 expect_pixel "band 5 gold, the tolerance kept" 144 170 "#eaf000"
 
 # The field's own context menu is Qt's, in Russian.
-wait_for_focus "$APP_WINDOW"
-xdotool key ctrl+l
-wait_for_value_dialog "Ctrl+L"
+open_value_dialog
 read -r vx vy _ < <(window_origin "$VALUE")
 move_pointer $((vx + 100)) $((vy + 40))
 xdotool click 3
