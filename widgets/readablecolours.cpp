@@ -15,6 +15,10 @@ colorcode::Rgb Rgb(const QColor &c) {
 
 }  // namespace
 
+double ContrastRatio(const QColor &a, const QColor &b) {
+    return colorcode::ContrastRatio(Rgb(a), Rgb(b));
+}
+
 bool DarkPalette(const QPalette &palette) {
     return colorcode::IsDark(Rgb(palette.color(QPalette::Window)),
                              Rgb(palette.color(QPalette::WindowText)));

@@ -10,6 +10,9 @@
 
 class QWidget;
 
+// The contrast ratio of two colours as WCAG 2 measures it: 1 to 21.
+double ContrastRatio(const QColor &a, const QColor &b);
+
 // Whether the palette's window is darker than its text.
 bool DarkPalette(const QPalette &palette);
 

@@ -5,16 +5,10 @@
 #include <QAbstractItemView>
 #include <QClipboard>
 
-#include "contrast.h"
 #include "formfixture.h"
-#include "shapewidget.h"
+#include "readablecolours.h"
 
 namespace {
-
-colorcode::Rgb Rgb(const QColor &c) {
-    return {static_cast<std::uint8_t>(c.red()), static_cast<std::uint8_t>(c.green()),
-            static_cast<std::uint8_t>(c.blue())};
-}
 
 QPalette Dark() {
     QPalette dark;
@@ -47,9 +41,9 @@ TEST(Desktops, ADarkPaletteKeepsTheReadoutAndTheLinesReadable) {
         form.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
         const Drawn dark = Read(form);
-        EXPECT_GE(colorcode::ContrastRatio(Rgb(dark.readout), Rgb(dark.window)), 4.5);
+        EXPECT_GE(ContrastRatio(dark.readout, dark.window), 4.5);
         EXPECT_GT(dark.readout.blue(), dark.readout.red());  // still blue
-        EXPECT_GE(colorcode::ContrastRatio(Rgb(dark.leader), Rgb(dark.window)), 3.0);
+        EXPECT_GE(ContrastRatio(dark.leader, dark.window), 3.0);
         EXPECT_EQ(dark.bandOutline, QColor(Qt::black)) << "the band's edge on the white body";
         EXPECT_EQ(dark.body, QColor(Qt::white));
         // Back to a light palette: everything as designed.
