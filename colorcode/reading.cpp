@@ -98,14 +98,21 @@ constexpr std::array<std::string_view, 5> kBandNames = {"первая", "вто�
                                                         "пятая"};
 constexpr std::size_t kMostSuggestions = 3;
 
+// The series resistors of the reading's tolerance are made in; none without
+// a tolerance band.
+std::span<const Series> ToleranceSeries(const Reading &reading) {
+    const auto tolerance = ToleranceRow(reading);
+    if (!tolerance) return {};
+    return SeriesForTolerance(Describe(tolerance->colour).toleranceHundredths);
+}
+
 // Whether resistors are made with this reading: its value in some series
 // and, where a tolerance is picked, in one of the series of that tolerance.
 bool Expected(const Reading &reading) {
     const auto value = ValueOf(reading);
     if (!value || !SmallestSeries(*value)) return false;
-    const auto tolerance = ToleranceRow(reading);
-    if (!tolerance) return true;
-    const auto series = SeriesForTolerance(Describe(tolerance->colour).toleranceHundredths);
+    if (!ToleranceRow(reading)) return true;
+    const auto series = ToleranceSeries(reading);
     return std::any_of(series.begin(), series.end(),
                        [&](Series s) { return InSeries(*value, s); });
 }
@@ -116,7 +123,7 @@ bool Expected(const Reading &reading) {
 std::optional<std::string> ToleranceSeriesLine(const Reading &reading) {
     const auto tolerance = ToleranceRow(reading);
     if (!tolerance) return std::nullopt;
-    const auto series = SeriesForTolerance(Describe(tolerance->colour).toleranceHundredths);
+    const auto series = ToleranceSeries(reading);
     std::string names;
     for (std::size_t i = 0; i < series.size(); ++i)
         names += (i ? " и " : "") + std::string(SeriesName(series[i]));
@@ -140,8 +147,9 @@ std::vector<std::string> Suggestions(const Reading &reading) {
             if (!other || !IndexOf(roles[band], *other)) continue;
             Reading candidate = reading;
             candidate.bands[band] = other;
-            if (!Expected(candidate)) continue;
-            lines.push_back("Может быть: " + *ReadingLine(candidate) + " — " +
+            const auto line = Expected(candidate) ? ReadingLine(candidate) : std::nullopt;
+            if (!line) continue;
+            lines.push_back("Может быть: " + *line + " — " +
                             std::string(kBandNames[band]) + " полоса «" +
                             std::string(Describe(*other).entry) + "», а не «" +
                             std::string(Describe(*picked).entry) + "»");
@@ -168,18 +176,24 @@ std::optional<Nominal> ValueOf(const Reading &reading) {
     return Nominal{significand, rows->multiplierCode - 3};
 }
 
-std::optional<std::string> ReadingLine(const Reading &reading) {
-    const auto rows = ValueRowsOf(reading);
-    if (!rows) return std::nullopt;
+Readout ReadoutOf(const Reading &reading) {
     const auto tolerance = ToleranceRow(reading);
     const std::string_view toleranceText = tolerance ? tolerance->toleranceText : "";
+    const auto rows = ValueRowsOf(reading);
+    if (!rows) return {std::nullopt, std::string(toleranceText)};
+    // ComposeNominal's third and fourth codes mean what the band count says.
     const auto &d = rows->digits;
-    const Readout readout =
-        reading.count == BandCount::Five
-            ? ComposeNominal(reading.count, d[0], d[1], d[2], rows->multiplierCode, "", toleranceText)
-            : ComposeNominal(reading.count, d[0], d[1], rows->multiplierCode, 0, toleranceText, "");
+    return reading.count == BandCount::Five
+               ? ComposeNominal(reading.count, d[0], d[1], d[2], rows->multiplierCode, "",
+                                toleranceText)
+               : ComposeNominal(reading.count, d[0], d[1], rows->multiplierCode, 0, toleranceText,
+                                "");
+}
+
+std::optional<std::string> ReadingLine(const Reading &reading) {
+    const Readout readout = ReadoutOf(reading);
     if (!readout.value) return std::nullopt;
-    return tolerance ? *readout.value + ' ' + readout.tolerance : *readout.value;
+    return readout.tolerance.empty() ? *readout.value : *readout.value + ' ' + readout.tolerance;
 }
 
 std::optional<std::string> RangeText(const Reading &reading) {
@@ -204,8 +218,8 @@ std::optional<std::string> CheckText(const Reading &reading) {
     if (!text || !value) return std::nullopt;
     const bool expected = Expected(reading);
     if (reading.count == BandCount::Four && !ToleranceRow(reading))
-        *text += "\nЕсли полосы допуска нет: ±20%, " +
-                 *RangeWithin(reading, kNoBandToleranceHundredths);
+        if (const auto range = RangeWithin(reading, kNoBandToleranceHundredths))
+            *text += "\nЕсли полосы допуска нет: ±20%, " + *range;
     if (const auto range = RangeText(reading)) *text += '\n' + *range;
     if (const auto series = SmallestSeries(*value)) {
         *text += "\nСтандартный номинал: ряд " + std::string(SeriesName(*series));
@@ -216,8 +230,9 @@ std::optional<std::string> CheckText(const Reading &reading) {
         if (const auto other = Reversed(reading)) {
             const auto otherValue = ValueOf(*other);
             const auto otherSeries = otherValue ? SmallestSeries(*otherValue) : std::nullopt;
-            if (otherSeries)
-                *text += "\nС другого конца: " + *ReadingLine(*other) + " (ряд " +
+            const auto otherLine = otherSeries ? ReadingLine(*other) : std::nullopt;
+            if (otherLine)
+                *text += "\nС другого конца: " + *otherLine + " (ряд " +
                          std::string(SeriesName(*otherSeries)) + ")";
         }
     }

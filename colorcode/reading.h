@@ -36,6 +36,11 @@ std::size_t ToleranceBand(BandCount count);
 // multiplier) holds a colour that its role's list offers.
 std::optional<Nominal> ValueOf(const Reading &reading);
 
+// The readout texts of the reading, as the window shows them: the value
+// ("4,7 кОм"; none where ValueOf is none) and the picked tolerance ("±5%";
+// empty without one).
+Readout ReadoutOf(const Reading &reading);
+
 // "4,7 кОм ±5%": the value as the readout shows it and, where a tolerance is
 // picked, a space and the tolerance; none where ValueOf is none.
 std::optional<std::string> ReadingLine(const Reading &reading);
@@ -50,9 +55,14 @@ std::optional<std::string> RangeText(const Reading &reading);
 // new role (gold never becomes a digit, orange never a tolerance).
 std::optional<Reading> Reversed(const Reading &reading);
 
-// The whole check, a line each: the reading, the range (with a tolerance),
-// the series verdict, and, for a non-standard value whose other-end reading
-// is standard, that reading. None until every value band is picked.
+// The whole check, a line each: the reading; with four bands and no tolerance
+// band, the ±20% range; the range its tolerance allows (with a tolerance);
+// the series verdict ("Стандартный номинал: ряд E12", or that it is in none);
+// for a standard value that its tolerance's series lack, those series; for a
+// non-standard value whose other-end reading is standard, that reading; and,
+// for a reading not expected (in no series, or in none of its tolerance's),
+// up to three expected readings one lookalike colour away ("Может быть: …").
+// None until every value band is picked.
 std::optional<std::string> CheckText(const Reading &reading);
 
 }  // namespace colorcode

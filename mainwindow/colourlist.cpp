@@ -8,6 +8,7 @@
 #include <QScreen>
 #include <QStyledItemDelegate>
 
+#include "swatch.h"
 #include "utf8.h"
 
 namespace {
@@ -70,7 +71,41 @@ public:
 
 }  // namespace
 
+const QIcon &Swatches::Of(colorcode::Colour colour) {
+    QIcon &icon = icons_[static_cast<std::size_t>(colour)];
+    if (icon.isNull()) icon = SwatchIcon(DrawingColour(colorcode::Describe(colour).drawing));
+    return icon;
+}
+
 ColourList::ColourList(QWidget *parent) : QComboBox(parent) {}
+
+void ColourList::Offer(colorcode::Table table, Swatches &swatches) {
+    const auto entryText = [](colorcode::Colour colour) {
+        return Utf8(colorcode::Describe(colour).entry);
+    };
+    if (!table_) {
+        for (const colorcode::Colour colour : colorcode::Entries(table))
+            addItem(swatches.Of(colour), entryText(colour));
+        setCurrentIndex(-1);
+    } else {
+        for (const colorcode::ListEdit &edit : colorcode::ListEdits(*table_, table)) {
+            if (edit.kind == colorcode::ListEdit::Kind::Remove)
+                removeItem(edit.index);
+            else
+                insertItem(edit.index, swatches.Of(edit.colour), entryText(edit.colour));
+        }
+    }
+    table_ = table;
+}
+
+std::optional<colorcode::Row> ColourList::PickedRow() const {
+    return colorcode::LookUp(OfferedTable(), currentIndex());
+}
+
+void ColourList::ShowColour(std::optional<colorcode::Colour> colour) {
+    const auto index = colour ? colorcode::IndexOf(OfferedTable(), *colour) : std::nullopt;
+    setCurrentIndex(index.value_or(-1));
+}
 
 // The meanings are set as the list opens, not when it is filled: nothing of
 // them is made before a list is first dropped down.
@@ -78,9 +113,9 @@ void ColourList::showPopup() {
     QAbstractItemView *entries = view();
     if (!dynamic_cast<MeaningDelegate *>(entries->itemDelegate()))
         entries->setItemDelegate(new MeaningDelegate(entries));
-    const auto colours = colorcode::Entries(table_);
+    const auto colours = colorcode::Entries(OfferedTable());
     for (int row = 0; row < count() && row < static_cast<int>(colours.size()); ++row)
-        setItemData(row, Utf8(colorcode::MeaningOf(table_, colours[row])),
+        setItemData(row, Utf8(colorcode::MeaningOf(OfferedTable(), colours[row])),
                     Qt::AccessibleDescriptionRole);
     QComboBox::showPopup();
     // The drop-down is a window of its own, which QComboBox makes as wide as

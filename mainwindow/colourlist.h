@@ -3,12 +3,27 @@
 // A band's colour list. While it is dropped down, each entry shows, right of
 // the colour's name and greyed, what the colour stands for in this list ("7",
 // "×100", "±5%"); a screen reader hears the same as the entry's description.
-// Closed, it shows the swatch and the name, as any list.
+// Closed, it shows the swatch and the name, as any list. The list owns what
+// its entries are: the table they come from and the entries themselves are
+// set by one call.
 #pragma once
 
 #include <QComboBox>
+#include <QIcon>
+
+#include <array>
+#include <optional>
 
 #include "bandtables.h"
+
+// Each colour's swatch, made on first use; one set for a window's lists.
+class Swatches {
+public:
+    const QIcon &Of(colorcode::Colour colour);
+
+private:
+    std::array<QIcon, 12> icons_;
+};
 
 class ColourList : public QComboBox {
     Q_OBJECT
@@ -16,11 +31,24 @@ class ColourList : public QComboBox {
 public:
     explicit ColourList(QWidget *parent = nullptr);
 
-    // The table the entries now come from, in its order.
-    void SetTable(colorcode::Table table) { table_ = table; }
+    // Offers `table`'s colours in its order, each with its swatch: the first
+    // time by filling the list, which then shows no entry; after that by
+    // editing the entries in place, entry by entry. Edits from code: no pick
+    // is sent, and which entry shows afterwards is the caller's to set.
+    void Offer(colorcode::Table table, Swatches &swatches);
+
+    // The table the entries now come from.
+    colorcode::Table OfferedTable() const { return table_.value_or(colorcode::Table::FirstDigit); }
+
+    // The row of the entry shown; none while the list shows nothing.
+    std::optional<colorcode::Row> PickedRow() const;
+
+    // Shows `colour`'s entry; no entry for none or where the list lacks it.
+    // Sends no pick.
+    void ShowColour(std::optional<colorcode::Colour> colour);
 
     void showPopup() override;
 
 private:
-    colorcode::Table table_ = colorcode::Table::FirstDigit;
+    std::optional<colorcode::Table> table_;  // none until first offered
 };

@@ -14,13 +14,15 @@
 #include <QMenu>
 #include <QStatusBar>
 
+#include <algorithm>
+#include <span>
+
 #include "autosizelabel.h"
 #include "colourlist.h"
 #include "ohmtrail_config.h"
 #include "readablecolours.h"
 #include "reading.h"
 #include "shapewidget.h"
-#include "swatch.h"
 #include "utf8.h"
 #include "ui_tform1.h"
 
@@ -48,11 +50,15 @@ Table ListTable(int band, BandCount count) {
 
 QString EntryText(Colour colour) { return Utf8(colorcode::Describe(colour).entry); }
 
-// Each colour's swatch, made once a window.
-const QIcon &Swatch(std::array<QIcon, 12> &swatches, Colour colour) {
-    QIcon &swatch = swatches[static_cast<std::size_t>(colour)];
-    if (swatch.isNull()) swatch = SwatchIcon(DrawingColour(colorcode::Describe(colour).drawing));
-    return swatch;
+// What a band stands for, and so what it is called, band by band.
+enum class Kind { FirstDigit, SecondDigit, ThirdDigit, Multiplier, Tolerance };
+constexpr std::array kFourBandKinds = {Kind::FirstDigit, Kind::SecondDigit, Kind::Multiplier,
+                                       Kind::Tolerance};
+constexpr std::array kFiveBandKinds = {Kind::FirstDigit, Kind::SecondDigit, Kind::ThirdDigit,
+                                       Kind::Multiplier, Kind::Tolerance};
+std::span<const Kind> KindsOf(BandCount count) {
+    if (count == BandCount::Five) return kFiveBandKinds;
+    return kFourBandKinds;
 }
 
 }  // namespace
@@ -60,10 +66,21 @@ const QIcon &Swatch(std::array<QIcon, 12> &swatches, Colour colour) {
 TForm1::TForm1(QWidget *parent)
     : DesignForm(parent, Frame::Window, Esc::DoesNothing), ui(std::make_unique<Ui::TForm1>()) {
     SetUp(*ui);
-    lists_ = {ui->ComboBox1, ui->ComboBox2, ui->ComboBox3, ui->ComboBox4, ui->ComboBox5};
-    bands_ = {ui->Shape2, ui->Shape3, ui->Shape4, ui->Shape5, ui->Shape6};
-    // The band captions the switch moves between, as the layout words them.
-    captions_ = {ui->Label5->text(), ui->Label9->text(), ui->Label4->text()};
+    rows_ = {{
+        {ui->Shape2, ui->Shape10, ui->Label1, ui->ComboBox1, ui->Label6},
+        {ui->Shape3, ui->Shape9, ui->Label2, ui->ComboBox2, ui->Label7},
+        {ui->Shape4, ui->Shape13, ui->Label5, ui->ComboBox3, ui->Label8},
+        {ui->Shape5, ui->Shape12, ui->Label3, ui->ComboBox4, ui->Label9, ui->Label11},
+        {ui->Shape6, ui->Shape11, ui->Label4, ui->ComboBox5, ui->Label10},
+    }};
+    // What each kind of band is called (in the order of Kind), as the layout
+    // words it before the four-band presentation renames some of the captions.
+    const auto captions = [](const QLabel *drawing, const QLabel *list) {
+        return Captions{drawing->text(), list->text()};
+    };
+    captions_ = {captions(ui->Label1, ui->Label6), captions(ui->Label2, ui->Label7),
+                 captions(ui->Label5, ui->Label8), captions(ui->Label3, ui->Label9),
+                 captions(ui->Label4, ui->Label10)};
     bareUnit_ = ui->Label12->text();
     readoutColour_ = ui->Label12->palette().color(QPalette::WindowText);
     UseReadableColours();
@@ -84,11 +101,11 @@ TForm1::TForm1(QWidget *parent)
 
     FillLists();
 
-    connect(ui->ComboBox1, &QComboBox::activated, this, &TForm1::ComboBox1Change);
-    connect(ui->ComboBox2, &QComboBox::activated, this, &TForm1::ComboBox2Change);
-    connect(ui->ComboBox3, &QComboBox::activated, this, &TForm1::ComboBox3Change);
-    connect(ui->ComboBox4, &QComboBox::activated, this, &TForm1::ComboBox4Change);
-    connect(ui->ComboBox5, &QComboBox::activated, this, &TForm1::ComboBox5Change);
+    constexpr std::array pickers = {&TForm1::ComboBox1Change, &TForm1::ComboBox2Change,
+                                    &TForm1::ComboBox3Change, &TForm1::ComboBox4Change,
+                                    &TForm1::ComboBox5Change};
+    for (std::size_t band = 0; band < rows_.size(); ++band)
+        connect(rows_[band].list, &QComboBox::activated, this, pickers[band]);
     // Only a real change: re-clicking the checked choice sends no toggle.
     connect(ui->RadioGroup1Items, &QButtonGroup::idToggled, this, [this](int, bool checked) {
         if (checked) RadioGroup1Click();
@@ -102,7 +119,7 @@ TForm1::TForm1(QWidget *parent)
     for (QWidget *control : {static_cast<QWidget *>(ui->RadioGroup1Item0),
                              static_cast<QWidget *>(ui->RadioGroup1Item1)})
         control->installEventFilter(this);
-    for (ColourList *list : lists_) list->installEventFilter(this);
+    for (const BandRow &row : rows_) row.list->installEventFilter(this);
 
     // Shortcuts of the whole window, wherever the focus is in it.
     // Each also by its key's place on a Cyrillic-only layout (Ctrl+С, Ctrl+Д,
@@ -139,20 +156,12 @@ TForm1::~TForm1() {
 }
 
 void TForm1::FillLists() {
-    for (int band = 0; band < 5; ++band) {
-        for (const Colour colour : colorcode::Entries(TableOf(band)))
-            lists_[band]->addItem(Swatch(swatches_, colour), EntryText(colour));
-        lists_[band]->setCurrentIndex(-1);
-        lists_[band]->SetTable(TableOf(band));
-    }
+    for (std::size_t band = 0; band < rows_.size(); ++band)
+        rows_[band].list->Offer(ListTable(static_cast<int>(band), BandCount::Four), swatches_);
 }
 
 void TForm1::FormCreate() {
-    ui->Label5->SetCaption(captions_.multiplier);
-    ui->Label3->SetCaption(captions_.tolerance);
-    ui->ComboBox5->hide();
-    ui->Label10->hide();
-    ui->Label8->SetCaption(captions_.multiplier);
+    ShowRows(BandCount::Four);
     NameBands();
     ui->RadioGroup1Item0->setFocus();
 }
@@ -161,118 +170,98 @@ BandCount TForm1::CurrentBandCount() const {
     return ui->RadioGroup1Item1->isChecked() ? BandCount::Five : BandCount::Four;
 }
 
-Table TForm1::TableOf(int band) const { return ListTable(band, CurrentBandCount()); }
+void TForm1::ComboBox1Change() { PickBand(0); }
+void TForm1::ComboBox2Change() { PickBand(1); }
+void TForm1::ComboBox3Change() { PickBand(2); }
+void TForm1::ComboBox4Change() { PickBand(3); }
+void TForm1::ComboBox5Change() { PickBand(4); }
 
-std::optional<colorcode::Row> TForm1::PickedRow(int band) const {
-    return colorcode::LookUp(TableOf(band), lists_[band]->currentIndex());
-}
-
-// Paints the band in its list's pick, if the list shows one.
-std::optional<colorcode::Row> TForm1::PaintPick(int band) {
-    const auto row = PickedRow(band);
-    if (row) {
-        bands_[band]->setFillColor(row->drawing);
+// A user's pick in band `band`'s list: the band is painted in the colour the
+// list shows, if it shows one, and the readout follows.
+void TForm1::PickBand(int band) {
+    if (const auto row = rows_[band].list->PickedRow()) {
+        rows_[band].band->setFillColor(row->drawing);
         bandColour_[band] = row->colour;
         NameBands();
     }
-    return row;
-}
-
-void TForm1::ComboBox1Change() {
-    if (const auto row = PaintPick(0)) Digit1 = row->value;
+    StoreBandState();
     ShowNominal();
 }
 
-void TForm1::ComboBox2Change() {
-    if (const auto row = PaintPick(1)) Digit2 = row->value;
-    ShowNominal();
+// The band state as the lists show the bands: each code is the row's value
+// in its list's table (0 where the list shows nothing), and the tolerance
+// text is that of the current band count; the other count's text stays.
+void TForm1::StoreBandState() {
+    const auto code = [this](int band) {
+        const auto row = rows_[band].list->PickedRow();
+        return row ? row->value : 0;
+    };
+    Digit1 = code(0);
+    Digit2 = code(1);
+    Band3Code = code(2);
+    Band4Code = code(3);
+    const BandCount count = CurrentBandCount();
+    const auto tolerance = rows_[colorcode::ToleranceBand(count)].list->PickedRow();
+    (count == BandCount::Five ? Tolerance5Text : Tolerance4Text) =
+        tolerance ? tolerance->toleranceText : std::string_view{};
 }
 
-void TForm1::ComboBox3Change() {
-    if (const auto row = PaintPick(2)) Band3Code = row->value;
-    ShowNominal();
-}
-
-void TForm1::ComboBox4Change() {
-    const auto row = PaintPick(3);
-    if (row) Band4Code = row->value;
-    if (CurrentBandCount() == BandCount::Four) Tolerance4Text = row ? row->toleranceText : "";
-    ShowNominal();
-}
-
-void TForm1::ComboBox5Change() {
-    const auto row = PaintPick(4);
-    Tolerance5Text = row ? row->toleranceText : "";
-    ShowNominal();
-}
-
-// Turns the band's list from what it offered with `from` bands into what it
-// offers now, in place, entry by entry: edits from code, which run no picker.
-void TForm1::EditList(int band, BandCount from) {
-    ColourList *list = lists_[band];
-    for (const colorcode::ListEdit &edit :
-         colorcode::ListEdits(ListTable(band, from), TableOf(band))) {
-        if (edit.kind == colorcode::ListEdit::Kind::Remove)
-            list->removeItem(edit.index);
-        else
-            list->insertItem(edit.index, Swatch(swatches_, edit.colour), EntryText(edit.colour));
+// The rows as `count` bands present them: each band of the count captioned
+// for what it stands for and shown, the others hidden.
+void TForm1::ShowRows(BandCount count) {
+    const auto kinds = KindsOf(count);
+    static_assert(kFiveBandKinds.size() == std::tuple_size_v<decltype(rows_)>);
+    for (std::size_t band = 0; band < rows_.size(); ++band) {
+        const BandRow &row = rows_[band];
+        const bool shown = band < kinds.size();
+        for (QWidget *control : {static_cast<QWidget *>(row.band), static_cast<QWidget *>(row.leader),
+                                 static_cast<QWidget *>(row.caption),
+                                 static_cast<QWidget *>(row.listCaption)})
+            control->setVisible(shown);
+        if (!shown) {
+            HideList(row.list);
+            continue;
+        }
+        row.list->show();
+        const Kind kind = kinds[band];
+        const Captions &caption = captions_[static_cast<std::size_t>(kind)];
+        row.caption->SetCaption(caption.drawing);
+        const bool covered = row.toleranceCover && kind == Kind::Tolerance;
+        if (row.toleranceCover) row.toleranceCover->setVisible(covered);
+        if (!covered) row.listCaption->SetCaption(caption.list);
+        // A screen reader reads the caption seen.
+        AutoSizeLabel *seen = covered ? row.toleranceCover : row.listCaption;
+        for (AutoSizeLabel *label : {row.listCaption, row.toleranceCover})
+            if (label) label->setBuddy(label == seen ? row.list : nullptr);
     }
-    list->SetTable(TableOf(band));
 }
 
-// After the switch's edits, the list shows the colour the band is painted in
-// where the new list offers it, and nothing otherwise; returns that row.
-std::optional<colorcode::Row> TForm1::ReselectColour(int band) {
-    const auto colour = bandColour_[band];
-    const auto index = colour ? colorcode::IndexOf(TableOf(band), *colour) : std::nullopt;
-    lists_[band]->setCurrentIndex(index.value_or(-1));
-    return PickedRow(band);
+// A list goes, its drop-down and the focus with it. Whether it had the focus
+// shows once the drop-down, which holds it while open, is closed; the focus
+// then goes to the band-count choice.
+void TForm1::HideList(ColourList *list) {
+    list->hidePopup();
+    const bool focused = list->hasFocus();
+    list->hide();
+    if (focused) ui->RadioGroup1Items->checkedButton()->setFocus();
 }
 
 void TForm1::RadioGroup1Click() {
-    const bool five = CurrentBandCount() == BandCount::Five;
-    if (five) {
-        ui->Label5->SetCaption(captions_.thirdDigit);
-        ui->Label3->SetCaption(captions_.multiplier);
-        ui->Label8->SetCaption(captions_.thirdDigit);
-        ui->Label4->show();
-        ui->Shape6->show();
-        ui->Shape11->show();
-        ui->ComboBox5->show();
-        ui->Label11->hide();
-        ui->Label10->show();
-        ui->Label11->setBuddy(nullptr);  // a screen reader reads the caption seen
-        ui->Label9->setBuddy(ui->ComboBox4);
-    } else {
-        ui->Label5->SetCaption(captions_.multiplier);
-        ui->Label3->SetCaption(captions_.tolerance);
-        ui->Shape6->hide();
-        ui->Shape11->hide();
-        ui->Label4->hide();
-        // The fifth list goes, its drop-down and the focus with it. Whether it
-        // had the focus shows once the drop-down, which holds it while open, is closed.
-        ui->ComboBox5->hidePopup();
-        const bool focused = ui->ComboBox5->hasFocus();
-        ui->ComboBox5->hide();
-        if (focused) ui->RadioGroup1Item0->setFocus();
-        ui->Label11->show();
-        ui->Label8->SetCaption(captions_.multiplier);
-        ui->Label10->hide();
-        ui->Label9->setBuddy(nullptr);
-        ui->Label11->setBuddy(ui->ComboBox4);
+    const BandCount count = CurrentBandCount();
+    ShowRows(count);
+    // The lists whose meaning changed now offer what their band means and
+    // show the colour the band is painted in where they offer it, nothing
+    // otherwise: edits from code, which run no picker.
+    for (std::size_t band = 0; band < rows_.size(); ++band) {
+        ColourList *list = rows_[band].list;
+        const Table table = ListTable(static_cast<int>(band), count);
+        if (list->OfferedTable() == table) continue;
+        list->Offer(table, swatches_);
+        list->ShowColour(bandColour_[band]);
     }
-    // The lists whose meaning changed now offer what their band means.
-    const BandCount from = five ? BandCount::Four : BandCount::Five;
-    for (int band = 0; band < 5; ++band) EditList(band, from);
-
-    // Codes 3 and 4 were stored under the other band count: re-read them
-    // from the colours the bands show, so drawing, lists and readout agree.
-    const auto band3 = ReselectColour(2);
-    Band3Code = band3 ? band3->value : 0;
-    const auto band4 = ReselectColour(3);
-    Band4Code = band4 ? band4->value : 0;
-    if (!five) Tolerance4Text = band4 ? band4->toleranceText : std::string_view{};
-
+    // The codes stored under the other band count are re-read from what the
+    // lists show, so drawing, lists and readout agree.
+    StoreBandState();
     NameBands();
     ShowNominal(NoValue::ShowUnit);
 }
@@ -280,12 +269,10 @@ void TForm1::RadioGroup1Click() {
 // What a screen reader says of each band of the drawing: its caption and, once
 // picked, its colour ("Первая цифра: Красный").
 void TForm1::NameBands() {
-    const std::array<const QLabel *, 5> captions = {ui->Label1, ui->Label2, ui->Label5, ui->Label3,
-                                                    ui->Label4};
-    for (std::size_t band = 0; band < bands_.size(); ++band) {
-        QString name = captions[band]->text();
+    for (std::size_t band = 0; band < rows_.size(); ++band) {
+        QString name = rows_[band].caption->text();
         if (bandColour_[band]) name += QStringLiteral(": ") + EntryText(*bandColour_[band]);
-        bands_[band]->setAccessibleName(name);
+        rows_[band].band->setAccessibleName(name);
     }
 }
 
@@ -324,7 +311,7 @@ colorcode::Reading TForm1::CurrentReading() const {
     colorcode::Reading reading{CurrentBandCount(), {}};
     const std::size_t count = colorcode::BandRoles(reading.count).size();
     for (std::size_t band = 0; band < count; ++band)
-        if (const auto row = PickedRow(static_cast<int>(band))) reading.bands[band] = row->colour;
+        if (const auto row = rows_[band].list->PickedRow()) reading.bands[band] = row->colour;
     return reading;
 }
 
@@ -342,12 +329,9 @@ void TForm1::ApplyBands(const colorcode::Reading &bands) {
         (bands.count == BandCount::Five ? ui->RadioGroup1Item1 : ui->RadioGroup1Item0)->click();
     const std::size_t count = colorcode::BandRoles(CurrentBandCount()).size();
     for (std::size_t band = 0; band < count; ++band) {
-        const auto colour = bands.bands[band];
-        const auto index =
-            colour ? colorcode::IndexOf(TableOf(static_cast<int>(band)), *colour) : std::nullopt;
-        QComboBox *list = lists_[band];
-        list->setCurrentIndex(index.value_or(-1));
-        emit list->activated(index.value_or(-1));
+        ColourList *list = rows_[band].list;
+        list->ShowColour(bands.bands[band]);
+        emit list->activated(list->currentIndex());
     }
 }
 
@@ -399,7 +383,8 @@ void TForm1::UseReadableColours() {
     const QColor outline =
         dark ? ReadableOn(colours, colours.color(QPalette::WindowText), 3.0) : QColor(Qt::black);
     for (ShapeWidget *shape : findChildren<ShapeWidget *>())
-        if (std::find(bands_.begin(), bands_.end(), shape) == bands_.end())
+        if (std::none_of(rows_.begin(), rows_.end(),
+                         [shape](const BandRow &row) { return row.band == shape; }))
             shape->setOutlineColor(outline);
 }
 

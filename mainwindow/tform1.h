@@ -6,14 +6,20 @@
 // the readout (Label12 value, Label13 tolerance); the buttons and the status
 // bar below.
 //
+// The window is made of one row per band (its band shape and leader line in
+// the drawing, the drawing's caption, its list and the list's caption), built
+// once in the constructor; what a band is called comes from the layout's own
+// captions, one pair per kind of band.
+//
 // Input flows one way: a user's pick in a list runs its ComboBoxNChange, which
-// looks the entry up in the colour-code tables, paints the band, stores the
-// band's value in the band state below and calls ShowNominal; ShowNominal is
-// the one writer of the readout and of the reading check beside it (its
-// tooltip, and what Ctrl+C copies). A user's change of the band count runs
-// RadioGroup1Click, which re-presents the window for four or five bands. Code
-// that edits the lists never runs a picker: pickers hang on
-// QComboBox::activated, which only the user's choices send.
+// hands its band to PickBand: the band is painted in the list's colour, the
+// band state below is written from what the lists show (StoreBandState, its
+// one writer), and ShowNominal runs; ShowNominal is the one writer of the
+// readout and of the reading check beside it (its tooltip, and what Ctrl+C
+// copies). A user's change of the band count runs RadioGroup1Click, one loop
+// over the rows for the new count's band roles. Code that edits the lists
+// never runs a picker: pickers hang on QComboBox::activated, which only the
+// user's choices send.
 //
 // The window is a QDialog (through DesignForm, which every form shares), not
 // a QMainWindow: only a dialog has a default button, which Enter on a radio
@@ -35,16 +41,19 @@
 #include "reading.h"
 #include "readout.h"
 
+#include "colourlist.h"
+
+class AutoSizeLabel;
 class QAction;
-class ColourList;
 class QMenu;
 class ShapeWidget;
 namespace Ui {
 class TForm1;
 }
 
-// The band state: what the user picked, as the readout is composed from it.
-// One instance for the process, from start to exit.
+// The band state: what the user picked, as the readout is composed from it,
+// written from the lists by TForm1::StoreBandState alone. One instance for
+// the process, from start to exit.
 extern std::int32_t Digit1;     // first digit 1..9
 extern std::int32_t Digit2;     // second digit 0..9
 extern std::int32_t Band3Code;  // four bands: multiplier code; five: third digit
@@ -99,7 +108,11 @@ private:
     void ComboBox3Change();
     void ComboBox4Change();
     void ComboBox5Change();
+    void PickBand(int band);
+    void StoreBandState();
     void RadioGroup1Click();
+    void ShowRows(colorcode::BandCount count);
+    void HideList(ColourList *list);
     void Button1Click();
     void Button2Click();
     void ShowNominal(NoValue noValue = NoValue::Keep);
@@ -110,25 +123,32 @@ private:
     void ShowContextMenu(const QPoint &globalPos);
     QPoint UnderFocus() const;
     void UseReadableColours();
-    void EditList(int band, colorcode::BandCount from);
 
-    // Band `band` (0..4): the table its list offers now, and its pick.
-    colorcode::Table TableOf(int band) const;
-    std::optional<colorcode::Row> PickedRow(int band) const;
-    std::optional<colorcode::Row> PaintPick(int band);
-    std::optional<colorcode::Row> ReselectColour(int band);
+    struct Captions {
+        QString drawing;  // beside the band in the drawing
+        QString list;     // beside its list
+    };
+    // One band's controls.
+    struct BandRow {
+        ShapeWidget *band;
+        ShapeWidget *leader;     // from the band to its caption
+        AutoSizeLabel *caption;  // in the drawing
+        ColourList *list;
+        AutoSizeLabel *listCaption;
+        // Beside the fourth list the tolerance's two-line caption is a label
+        // of its own lying over listCaption; its visibility alone says which
+        // of the two is seen.
+        AutoSizeLabel *toleranceCover = nullptr;
+    };
 
     std::unique_ptr<Ui::TForm1> ui;
-    // Each colour's swatch beside its list entries, drawn once a window.
-    std::array<QIcon, 12> swatches_;
-    std::array<ColourList *, 5> lists_{};
-    std::array<ShapeWidget *, 5> bands_{};
+    Swatches swatches_;  // beside the lists' entries
+    std::array<BandRow, 5> rows_{};
+    // By what a band stands for: first, second, third digit, multiplier, tolerance.
+    std::array<Captions, 5> captions_;
     // The colour each band was last painted by a pick; none until picked
     // (the white of a fresh band is only the drawing's fill).
     std::array<std::optional<colorcode::Colour>, 5> bandColour_{};
-    struct Captions {
-        QString thirdDigit, multiplier, tolerance;
-    } captions_;
     QString bareUnit_;  // the value readout before any multiplier is picked
     QColor readoutColour_;       // as the layout gives it
     bool darkColours_ = false;   // the readout and outlines made readable on a dark palette

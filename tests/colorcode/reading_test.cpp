@@ -85,6 +85,39 @@ TEST(Reading, LineIsTheReadoutsText) {
     }
 }
 
+// The readout of a reading: the value the readout shows and the picked
+// tolerance, which shows even before the value does.
+struct ReadoutCase {
+    const char *name;
+    Reading reading;
+    std::optional<std::string> value;
+    std::string tolerance;
+};
+void PrintTo(const ReadoutCase &c, std::ostream *os) { *os << c.name; }
+
+const ReadoutCase kReadouts[] = {
+    {"Four", Four(Yellow, Violet, Red, Gold), "4,7 кОм", "±5%"},
+    {"FourNoTolerance", Four(Yellow, Violet, Red, none), "4,7 кОм", ""},
+    {"FourToleranceBeforeValue", Four(Yellow, none, Red, Brown), none, "±1%"},
+    {"Five", Five(Yellow, Violet, Black, Brown, Brown), "4,70 кОм", "±1%"},
+    {"FiveToleranceOnly", Five(none, none, none, none, Grey), none, "±0,05%"},
+    {"FiveNoMultiplier", Five(Red, Red, Red, none, none), none, ""},
+    // A fifth band does not count with four: its tolerance is not read.
+    {"FourIgnoresFifth", {BandCount::Four, {Red, Red, Red, none, Grey}}, "2,2 кОм", ""},
+};
+
+class ReadoutTest : public testing::TestWithParam<ReadoutCase> {};
+
+TEST_P(ReadoutTest, ValueAndTolerance) {
+    const ReadoutCase &c = GetParam();
+    const Readout readout = ReadoutOf(c.reading);
+    EXPECT_EQ(readout.value, c.value);
+    EXPECT_EQ(readout.tolerance, c.tolerance);
+}
+
+INSTANTIATE_TEST_SUITE_P(Readings, ReadoutTest, testing::ValuesIn(kReadouts),
+                         [](const auto &info) { return std::string(info.param.name); });
+
 struct RangeCase {
     const char *name;
     Reading reading;

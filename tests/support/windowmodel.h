@@ -80,30 +80,35 @@ struct Window {
         return -1;
     }
 
-    // What a pick of `colour` (none: the list shows no entry) stores for
-    // `band`; `pick` paints, the band-count switch only re-reads.
-    void Store(int band, std::optional<Colour> colour, bool pick) {
-        const Kind kind = KindOf(band);
-        const colorcode::ColourInfo *info = colour ? &colorcode::Describe(*colour) : nullptr;
-        const std::int32_t code = !info                      ? 0
-                                  : kind == Kind::Multiplier ? info->multiplierCode
-                                  : kind == Kind::Tolerance  ? info->toleranceCode
-                                                             : info->digit;
-        const std::string text = info ? std::string(info->toleranceText) : std::string();
-        if (pick && colour) painted[band] = colour;
-        switch (band) {
-        case 0: if (info) digit1 = code; break;
-        case 1: if (info) digit2 = code; break;
-        case 2: if (info || !pick) band3Code = code; break;
-        case 3:
-            if (info || !pick) band4Code = code;
-            if (!five) tolerance4 = text;
-            break;
-        case 4: tolerance5 = text; break;
-        }
+    // The band state is what the lists show: each of the first four bands'
+    // code in its list's kind (0 where the list shows nothing), and the
+    // tolerance text of the current band count's tolerance band; the other
+    // count's text stays as it was.
+    void StoreShown() {
+        const auto code = [this](int band) -> std::int32_t {
+            if (!shown[band]) return 0;
+            const colorcode::ColourInfo &info = colorcode::Describe(*shown[band]);
+            switch (KindOf(band)) {
+            case Kind::Multiplier: return info.multiplierCode;
+            case Kind::Tolerance: return info.toleranceCode;
+            default: return info.digit;
+            }
+        };
+        digit1 = code(0);
+        digit2 = code(1);
+        band3Code = code(2);
+        band4Code = code(3);
+        const int toleranceBand = five ? 4 : 3;
+        (five ? tolerance5 : tolerance4) =
+            shown[toleranceBand] ? colorcode::Describe(*shown[toleranceBand]).toleranceText : "";
     }
 
+    // The value readout shows the value once the multiplier band shows a
+    // colour, digits not shown counting as 0; until then it keeps what it
+    // showed (after a switch: the bare unit). The tolerance readout shows
+    // the current count's tolerance text.
     void Refresh(bool bareUnitWhenNoValue) {
+        StoreShown();
         const colorcode::Readout readout =
             colorcode::ComposeNominal(five ? colorcode::BandCount::Five : colorcode::BandCount::Four,
                                       digit1, digit2, band3Code, band4Code, tolerance4, tolerance5);
@@ -138,20 +143,19 @@ struct Window {
         std::optional<Colour> colour;
         if (index >= 0 && index < static_cast<int>(entries.size())) colour = entries[index];
         shown[band] = colour;
-        Store(band, colour, true);
+        if (colour) painted[band] = colour;
         Refresh(false);
     }
 
     // The user changed the band count. The third and fourth lists now offer
     // what their bands mean and show the band's painted colour where they
-    // can; their codes are re-read from what they show.
+    // can.
     void Switch(bool toFive) {
         if (toFive == five) return;
         five = toFive;
         for (const int band : {2, 3}) {
             const bool offered = painted[band] && Offers(KindOf(band), *painted[band]);
             shown[band] = offered ? painted[band] : std::nullopt;
-            Store(band, shown[band], false);
         }
         Refresh(true);
     }
