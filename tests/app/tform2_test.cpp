@@ -8,8 +8,10 @@
 #include <QSignalSpy>
 #include <QTimer>
 
+#include "darkpalette.h"
 #include "formfixture.h"
 #include "ohmtrail_config.h"
+#include "readablecolours.h"
 #include "autosizelabel.h"
 #include "tform2.h"
 #include "ui_tform2.h"
@@ -103,6 +105,44 @@ TEST(About, ContactAddressLooksLikeALinkAndIsNone) {
     EXPECT_EQ(address->textFormat(), Qt::PlainText);
     EXPECT_EQ(address->textInteractionFlags() & Qt::LinksAccessibleByMouse, 0);
     EXPECT_FALSE(about.Controls().Label1->font().underline());
+}
+
+// The address's blue is readable on a dark desktop, whether the dialog is
+// made on it (as at start-up under a dark theme) or the desktop turns dark
+// while it is open; on a light one it is the design's blue again.
+TEST(About, TheAddressIsReadableOnADarkPalette) {
+    const QPalette light = QApplication::palette();
+    const auto address = [](const TForm2 &about) {
+        return about.Controls().Label3->palette().color(QPalette::WindowText);
+    };
+    const auto window = [](const TForm2 &about) {
+        return about.palette().color(QPalette::Window);
+    };
+    QApplication::setPalette(DarkDesktopPalette());
+    {
+        TForm2 madeDark;
+        madeDark.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&madeDark));
+        EXPECT_GE(ContrastRatio(address(madeDark), window(madeDark)), 4.5);
+        EXPECT_GT(address(madeDark).blue(), address(madeDark).red()) << "still blue";
+        // On the screen, too: the address's pixels include that colour.
+        const QImage image = madeDark.Controls().Label3->grab().toImage();
+        bool seen = false;
+        for (int y = 0; y < image.height() && !seen; ++y)
+            for (int x = 0; x < image.width() && !seen; ++x)
+                seen = image.pixelColor(x, y) == address(madeDark);
+        EXPECT_TRUE(seen);
+    }
+    QApplication::setPalette(light);
+    TForm2 turnedDark;
+    turnedDark.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&turnedDark));
+    EXPECT_EQ(address(turnedDark), QColor(Qt::blue));
+    QApplication::setPalette(DarkDesktopPalette());
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] { return ContrastRatio(address(turnedDark), window(turnedDark)) >= 4.5; }));
+    QApplication::setPalette(light);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return address(turnedDark) == QColor(Qt::blue); }));
 }
 
 // The About dialog opened from the main window, with a watch on its showings.

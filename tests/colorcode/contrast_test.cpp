@@ -54,7 +54,7 @@ TEST_P(ReadableTest, EnoughAndNoMore) {
     if (!(readable == c.colour)) {
         const Rgb less{back(readable.red, c.colour.red), back(readable.green, c.colour.green),
                        back(readable.blue, c.colour.blue)};
-        EXPECT_LT(ContrastRatio(less, c.background), c.ratio + 0.05);
+        EXPECT_LT(ContrastRatio(less, c.background), c.ratio);
     }
 }
 

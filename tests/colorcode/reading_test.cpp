@@ -270,17 +270,17 @@ const CheckCase kChecks[] = {
     {"FiveNoThirdDigit", Five(Yellow, Violet, none, Brown, Brown), none},
 };
 
-class CheckTest : public testing::TestWithParam<CheckCase> {};
+class CoreCheckTest : public testing::TestWithParam<CheckCase> {};
 
-TEST_P(CheckTest, Text) { EXPECT_EQ(CheckText(GetParam().reading), GetParam().text); }
+TEST_P(CoreCheckTest, Text) { EXPECT_EQ(CheckText(GetParam().reading), GetParam().text); }
 
-INSTANTIATE_TEST_SUITE_P(Checks, CheckTest, testing::ValuesIn(kChecks),
+INSTANTIATE_TEST_SUITE_P(Checks, CoreCheckTest, testing::ValuesIn(kChecks),
                          [](const auto &info) { return std::string(info.param.name); });
 
 // Over every reading the lists can make: a check exactly when the value bands
 // are there, its first line the reading, and the hint only for a
 // non-standard value whose other end is a standard reading.
-TEST(Check, OverEveryReading) {
+TEST(CoreCheck, OverEveryReading) {
     for (const BandCount count : {BandCount::Four, BandCount::Five}) {
         const auto roles = BandRoles(count);
         std::vector<std::size_t> at(roles.size(), 0);
@@ -529,7 +529,7 @@ std::string Check(BandCount count, const std::vector<std::optional<Colour>> &ban
 
 }  // namespace second
 
-TEST(Check, OverEveryReadingAsASecondStatementHasIt) {
+TEST(CoreCheck, OverEveryReadingAsASecondStatementHasIt) {
     for (const BandCount count : {BandCount::Four, BandCount::Five}) {
         const auto roles = BandRoles(count);
         const std::size_t last = roles.size() - 1;

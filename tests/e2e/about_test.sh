@@ -28,7 +28,7 @@ echo "ok: transient for the main window, no icon"
 
 # While it is up, the main window takes no input ("Exit" does not end the
 # program), and Esc does nothing.
-click_client "$APP_WINDOW" 489 264
+click exit
 xdotool key Escape
 # The barrier: "Ok" pressed (not released) is drawn sunken.
 ok_face=$(pixels_sum "$ABOUT" 140 112 53 25)
@@ -73,7 +73,7 @@ xdotool key space
 expect_closed "Space"
 
 kill -0 "$APP_PID" 2>/dev/null || fail "the program ended"
-click_client "$APP_WINDOW" 489 264
+click exit
 wait_exit "$APP_PID"
 [ "$EXIT_STATUS" = 1 ] || fail "Exit after About gave $EXIT_STATUS"
 echo "ok: the main window takes input again (Exit -> 1)"

@@ -18,17 +18,17 @@ hear "at start" '{
   "choices": ["Четыре", "Пять"],
   "buttons": ["About", "Exit"]}'
 
-pick_entry "$APP_WINDOW" 448 30 1 9    # ComboBox1: Красный
-pick_entry "$APP_WINDOW" 448 58 7 10   # ComboBox2: Фиолетовый
-pick_entry "$APP_WINDOW" 448 86 5 12   # ComboBox3: Оранжевый
-pick_entry "$APP_WINDOW" 448 114 1 8   # ComboBox4: Золотистый
+pick 1 Красный
+pick 2 Фиолетовый
+pick 3 Оранжевый
+pick 4 Золотистый
 hear "after four picks" '{
   "bands": ["Первая цифра: Красный", "Вторая цифра: Фиолетовый", "Множитель: Оранжевый",
             "Допускаемое отклонение: Золотистый"],
   "readout": ["27 кОм", "±5%"]}'
 
-click_client "$APP_WINDOW" 42 68       # "Пять"
-pick_entry "$APP_WINDOW" 448 142 6 8   # ComboBox5: Фиолетовый
+choose_bands 5
+pick 5 Фиолетовый
 hear "with five bands" '{
   "lists": ["Первая цифра", "Вторая цифра", "Третья цифра", "Множитель",
             "Допускаемое\nотклонение"],

@@ -41,7 +41,7 @@ while IFS= read -r line; do
     echo "with: $line"
     start_app "$binary" "${args[@]}"   # the same window, under the same title
     [ "$(window_face)" = "$face" ] || fail "$line: the window looks different"
-    click_client "$APP_WINDOW" 489 264   # "Exit"
+    click exit
     wait_exit "$APP_PID"
     [ "$EXIT_STATUS" = 1 ] || fail "$line: Exit gave $EXIT_STATUS"
     echo "ok: $line: same title, same window, Exit -> 1"

@@ -11,13 +11,13 @@ start_display
 
 session() {
     start_app "$1"
-    pick_entry "$APP_WINDOW" 448 30 3 9      # ComboBox1: Желтый
-    pick_entry "$APP_WINDOW" 448 58 7 10     # ComboBox2: Фиолетовый
-    pick_entry "$APP_WINDOW" 448 86 4 12     # ComboBox3: Красный
-    pick_entry "$APP_WINDOW" 448 114 2 8     # ComboBox4: Коричневый
-    click_client "$APP_WINDOW" 42 68         # "Пять"
-    pick_entry "$APP_WINDOW" 448 142 6 8     # ComboBox5: Фиолетовый
-    click_client "$APP_WINDOW" 42 46         # "Четыре"
+    pick 1 Желтый
+    pick 2 Фиолетовый
+    pick 3 Красный
+    pick 4 Коричневый
+    choose_bands 5
+    pick 5 Фиолетовый
+    choose_bands 4
     open_about
     xdotool key Return
     expect_closed "Enter"
@@ -31,7 +31,7 @@ wait_exit "$APP_PID"
 echo "ok: close box -> 0"
 
 session "$1"
-click_client "$APP_WINDOW" 489 264           # "Exit"
+click exit
 wait_exit "$APP_PID"
 [ "$EXIT_STATUS" = 1 ] || fail "Exit after a session: exit status $EXIT_STATUS"
 echo "ok: Exit -> 1"

@@ -11,16 +11,15 @@ start_display
 setxkbmap -layout ru || fail "setxkbmap"
 start_app "$1"
 
-pick_entry "$APP_WINDOW" 448 30 1 9    # ComboBox1: Красный
-pick_entry "$APP_WINDOW" 448 58 2 10   # ComboBox2: Красный
-pick_entry "$APP_WINDOW" 448 86 3 12   # ComboBox3: Коричневый; the focus stays there
+pick 1 Красный
+pick 2 Красный
+pick 3 Коричневый   # the focus stays there
 
-printf 'before' | xclip -selection clipboard
+set_clipboard before
 xdotool key ctrl+Cyrillic_es
 expect_clipboard "Ctrl+С" "220 Ом"
-expect_pixel "band 3 still brown" 120 170 "#800000"
+expect_band 3 "#800000" "still brown"
 
-VALUE_TITLE='Цвета по номиналу'
 xdotool key ctrl+Cyrillic_de
 wait_for_dialog "$VALUE_TITLE" "Ctrl+Д"
 xdotool key Escape
@@ -28,10 +27,10 @@ wait_for_dialog_closed "$VALUE_TITLE" "Esc"
 wait_for_focus "$APP_WINDOW"
 
 # Ctrl+М takes the clipboard's value; Enter in the dialog sets it.
-printf '4k7' | xclip -selection clipboard
+set_clipboard 4k7
 xdotool key ctrl+Cyrillic_em
 wait_for_dialog "$VALUE_TITLE" "Ctrl+М"
 xdotool key Return
 wait_for_dialog_closed "$VALUE_TITLE" "Enter"
-expect_pixel "band 1 yellow, from the clipboard" 94 170 "#ffff00"
-expect_pixel "band 3 red" 120 170 "#ff0000"
+expect_band 1 "#ffff00" "yellow, from the clipboard"
+expect_band 3 "#ff0000" "red"

@@ -11,35 +11,35 @@ start_atspi
 start_app "$1"
 
 # Before any pick: white bands, the bare unit, no tolerance.
-expect_pixel "band 1" 94 170 "#ffffff"
-[ "$(blue_extent "$APP_WINDOW" 272 168 260 36)" -gt 272 ] || fail "no value readout on screen"
-[ "$(blue_extent "$APP_WINDOW" 272 208 260 36)" = -1 ] || fail "a tolerance shows before any pick"
+expect_band 1 "#ffffff"
+readout_shown value || fail "no value readout on screen"
+! readout_shown tolerance || fail "a tolerance shows before any pick"
 hear "at start" '{"readout": ["Ом"]}'
 
-pick_entry "$APP_WINDOW" 448 30 1 9    # ComboBox1: Красный
-pick_entry "$APP_WINDOW" 448 58 7 10   # ComboBox2: Фиолетовый
-pick_entry "$APP_WINDOW" 448 86 5 12   # ComboBox3: Оранжевый
-pick_entry "$APP_WINDOW" 448 114 1 8   # ComboBox4: Золотистый
+pick 1 Красный
+pick 2 Фиолетовый
+pick 3 Оранжевый
+pick 4 Золотистый
 
-expect_pixel "band 1 red" 94 170 "#ff0000"
-expect_pixel "band 2 violet" 108 170 "#800080"
-expect_pixel "band 3 orange" 120 170 "#ff8000"
-expect_pixel "band 4 gold" 132 170 "#eaf000"
+expect_band 1 "#ff0000" "red"
+expect_band 2 "#800080" "violet"
+expect_band 3 "#ff8000" "orange"
+expect_band 4 "#eaf000" "gold"
 expect_pixel "band outline" 88 170 "#000000"
-[ "$(blue_extent "$APP_WINDOW" 272 208 260 36)" -gt 272 ] || fail "no tolerance readout on screen"
+readout_shown tolerance || fail "no tolerance readout on screen"
 hear "four bands" '{"readout": ["27 кОм", "±5%"]}'
 
 # Five bands: 10 кОм ±1% is brown, black, black, red, brown; the third band
 # is black.
-click_client "$APP_WINDOW" 42 68       # "Пять"
-pick_entry "$APP_WINDOW" 448 30 0 9    # ComboBox1: Коричневый
-pick_entry "$APP_WINDOW" 448 58 0 10   # ComboBox2: Черный
-pick_entry "$APP_WINDOW" 448 86 0 10   # ComboBox3: Черный
-pick_entry "$APP_WINDOW" 448 114 4 12  # ComboBox4: Красный
-pick_entry "$APP_WINDOW" 448 142 2 8   # ComboBox5: Коричневый
-expect_pixel "band 1 brown" 94 170 "#800000"
-expect_pixel "band 2 black" 108 170 "#000000"
-expect_pixel "band 3 black" 120 170 "#000000"
-expect_pixel "band 4 red" 132 170 "#ff0000"
-expect_pixel "band 5 brown" 144 170 "#800000"
+choose_bands 5
+pick 1 Коричневый
+pick 2 Черный
+pick 3 Черный
+pick 4 Красный
+pick 5 Коричневый
+expect_band 1 "#800000" "brown"
+expect_band 2 "#000000" "black"
+expect_band 3 "#000000" "black"
+expect_band 4 "#ff0000" "red"
+expect_band 5 "#800000" "brown"
 hear "five bands" '{"readout": ["10,0 кОм", "±1%"]}'

@@ -23,7 +23,7 @@ xdotool key --clearmodifiers alt+F4
 check "close-window key" 0
 
 start_app "$binary"
-click_client "$APP_WINDOW" 489 264   # the middle of "Exit"
+click exit
 check "Exit clicked" 1
 
 start_app "$binary"

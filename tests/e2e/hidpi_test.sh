@@ -7,14 +7,14 @@
 set -euo pipefail
 source "$(dirname "$0")/x11.sh"
 start_display 1600x1000
-export QT_SCALE_FACTOR=2
+export QT_SCALE_FACTOR=2 UI_SCALE=2
 start_app "$1"
 
 [ "$(window_size "$APP_WINDOW")" = 1072x602 ] ||
     fail "the window is $(window_size "$APP_WINDOW"), not twice 536x301"
 echo "ok: 1072x602, twice the design size"
 
-pick_entry "$APP_WINDOW" 896 60 1 9    # ComboBox1 (design 448, 30): Красный
+pick 1 Красный
 
 colours() { pixels_client "$@" | awk '{ print $3 }' | tr '\n' ' '; }
 

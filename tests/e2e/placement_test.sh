@@ -37,7 +37,7 @@ for screen in 1280x1024 800x600; do
     expect_centred "About on $screen" "$ABOUT"
     xdotool key Return
     expect_closed "Enter"
-    click_client "$APP_WINDOW" 489 264   # "Exit"
+    click exit
     wait_exit "$APP_PID"
     [ "$EXIT_STATUS" = 1 ] || fail "Exit gave $EXIT_STATUS"
 done

@@ -11,7 +11,7 @@ start_app "$1"
 
 # Nothing to copy before the value bands are picked: the menu's entry is
 # greyed out, and Ctrl+C leaves the clipboard as it was.
-printf 'before' | xclip -selection clipboard
+set_clipboard before
 xdotool key ctrl+c
 click_client "$APP_WINDOW" 60 260 >/dev/null
 xdotool click 3
@@ -20,10 +20,10 @@ xdotool key Escape
 wait_for_no_popup
 expect_clipboard "Ctrl+C before any pick" "before"
 
-pick_entry "$APP_WINDOW" 448 30 3 9    # ComboBox1: Желтый
-pick_entry "$APP_WINDOW" 448 58 7 10   # ComboBox2: Фиолетовый
-pick_entry "$APP_WINDOW" 448 86 4 12   # ComboBox3: Красный
-pick_entry "$APP_WINDOW" 448 114 1 8   # ComboBox4: Золотистый
+pick 1 Желтый
+pick 2 Фиолетовый
+pick 3 Красный
+pick 4 Золотистый
 
 # The tooltip, on hovering over the value readout.
 read -r ox oy < <(window_origin "$APP_WINDOW")
@@ -38,7 +38,7 @@ xdotool key ctrl+c
 expect_clipboard "Ctrl+C" "4,7 кОм ±5%"
 
 # The menu by the Menu key, under the focused list; Enter takes its one entry.
-printf 'before' | xclip -selection clipboard
+set_clipboard before
 xdotool key Menu
 menu=$(wait_for_popup) || fail "no context menu by the Menu key"
 xdotool key Down Return
@@ -46,7 +46,7 @@ wait_for_no_popup
 expect_clipboard "the Menu key's menu" "4,7 кОм ±5%"
 
 # The menu by the right mouse button over a list; a click on its entry.
-printf 'before' | xclip -selection clipboard
+set_clipboard before
 move_pointer $((ox + 448)) $((oy + 58))
 xdotool click 3
 menu=$(wait_for_popup) || fail "no context menu over a list"
@@ -56,8 +56,8 @@ wait_for_no_popup
 expect_clipboard "the mouse's menu" "4,7 кОм ±5%"
 
 # Shift+F10 too, from the band-count choice; Esc closes it and copies nothing.
-printf 'before' | xclip -selection clipboard
-click_client "$APP_WINDOW" 42 48       # "Четыре", already chosen
+set_clipboard before
+choose_bands 4   # already chosen
 xdotool key shift+F10
 wait_for_popup >/dev/null || fail "no context menu by Shift+F10"
 xdotool key Escape

@@ -27,18 +27,25 @@ enter_opens_about() {  # enter_opens_about WHERE
     expect_closed "Enter in About"
     wait_for_focus "$APP_WINDOW"
 }
-enter_opens_about "the band-count choice"   # the focus at start
-xdotool key Tab                              # ComboBox1, closed
-enter_opens_about "a closed list"
+# Enter on each choice and on each closed list, all five shown.
+enter_opens_about "\"Четыре\""   # the focus at start
+xdotool key Down                  # "Пять", checked: five bands
+enter_opens_about "\"Пять\""
+for list in 1 2 3 4 5; do
+    xdotool key Tab
+    enter_opens_about "the closed list $list"
+done
+xdotool key shift+Tab shift+Tab shift+Tab shift+Tab shift+Tab Up   # back on "Четыре"
+xdotool key Tab                   # ComboBox1, closed
 # Esc does nothing: the window is still up and takes Enter afterwards.
 xdotool key Escape
 enter_opens_about "a closed list after Esc"
 kill -0 "$APP_PID" || fail "Esc ended the program"
 
-pick_entry "$APP_WINDOW" 448 30 3 9    # ComboBox1: Желтый
-pick_entry "$APP_WINDOW" 448 58 7 10   # ComboBox2: Фиолетовый
-pick_entry "$APP_WINDOW" 448 86 4 12   # ComboBox3: Красный
-pick_entry "$APP_WINDOW" 448 114 1 8   # ComboBox4: Золотистый
+pick 1 Желтый
+pick 2 Фиолетовый
+pick 3 Красный
+pick 4 Золотистый
 
 background=$(pixel_client "$APP_WINDOW" 250 100)   # the window, left of the readout
 read -r readout colour < <(pixels_client "$APP_WINDOW" 272 168 110 36 |
@@ -53,9 +60,9 @@ else  # a light palette: as designed
     [ "$colour" = "#0000ff" ] || fail "the readout is $colour, not the design's blue"
     expect_pixel "leader line" 93 220 "#000000"
 fi
-expect_pixel "band 1 yellow" 94 170 "#ffff00"
+expect_band 1 "#ffff00" "yellow"
 
-printf 'before' | xclip -selection clipboard
+set_clipboard before
 xdotool key ctrl+c
 expect_clipboard "Ctrl+C" "4,7 кОм ±5%"
 

@@ -12,7 +12,6 @@ source "$(dirname "$0")/x11.sh"
 start_display
 start_app_with_popup_log "$1" "$2"
 
-VALUE_TITLE='Цвета по номиналу'
 wait_for_value_dialog() { wait_for_dialog "$VALUE_TITLE" "$1"; VALUE=$DIALOG; }
 wait_for_value_dialog_closed() { wait_for_dialog_closed "$VALUE_TITLE" "$1"; }
 # open_value_dialog: by Ctrl+L, once the main window has the focus back.
@@ -37,9 +36,9 @@ for value in 1R23 R47; do
     enter_value "$value"
 done
 wait_for_focus "$APP_WINDOW"
-expect_pixel "band 3 silver" 120 170 "#c0c0c0"
-[ "$(blue_extent "$APP_WINDOW" 272 168 200 36)" -gt 272 ] || fail "no value readout after R47"
-[ "$(blue_extent "$APP_WINDOW" 272 208 200 36)" = -1 ] ||
+expect_band 3 "#c0c0c0" "silver"
+readout_shown value || fail "no value readout after R47"
+! readout_shown tolerance ||
     fail "the tolerance readout shows a tolerance after R47"
 echo "ok: no tolerance after 1R23 and R47"
 
@@ -55,28 +54,28 @@ xprop -id "$VALUE" WM_TRANSIENT_FOR | grep -q 'window id' || fail "not transient
 expect_fixed_size "$VALUE" "$(window_size "$VALUE")"
 enter_value '4k75 1%'
 # Five bands now: yellow, violet, green, brown, and a brown ±1% band.
-expect_pixel "band 1 yellow" 94 170 "#ffff00"
-expect_pixel "band 2 violet" 108 170 "#800080"
-expect_pixel "band 3 green" 120 170 "#008000"
-expect_pixel "band 4 brown" 132 170 "#800000"
-expect_pixel "band 5 brown" 144 170 "#800000"
+expect_band 1 "#ffff00" "yellow"
+expect_band 2 "#800080" "violet"
+expect_band 3 "#008000" "green"
+expect_band 4 "#800000" "brown"
+expect_band 5 "#800000" "brown"
 
 # By its shortcut; two digits stay in the five bands shown, the third black.
 open_value_dialog
 enter_value '2.2k'
-expect_pixel "band 1 red" 94 170 "#ff0000"
-expect_pixel "band 2 red" 108 170 "#ff0000"
-expect_pixel "band 3 black" 120 170 "#000000"
-expect_pixel "band 4 brown" 132 170 "#800000"
-expect_pixel "band 5 unchanged" 144 170 "#800000"
+expect_band 1 "#ff0000" "red"
+expect_band 2 "#ff0000" "red"
+expect_band 3 "#000000" "black"
+expect_band 4 "#800000" "brown"
+expect_band 5 "#800000" "unchanged"
 
 # Esc changes nothing; an unreadable text can't be taken with Enter.
 open_value_dialog
 xdotool type --delay 30 '12345'
 xdotool key Return Escape
 wait_for_value_dialog_closed "Esc"
-expect_pixel "band 1 still red" 94 170 "#ff0000"
-expect_pixel "band 3 still black" 120 170 "#000000"
+expect_band 1 "#ff0000" "still red"
+expect_band 3 "#000000" "still black"
 kill -0 "$APP_PID" || fail "the program ended"
 echo "ok: Esc and an invalid entry left the bands as they were"
 
@@ -85,28 +84,28 @@ echo "ok: Esc and an invalid entry left the bands as they were"
 open_value_dialog
 xdotool key Return
 wait_for_value_dialog_closed "Enter on the reading shown"
-expect_pixel "band 1 still red" 94 170 "#ff0000"
-expect_pixel "band 5 still brown" 144 170 "#800000"
+expect_band 1 "#ff0000" "still red"
+expect_band 5 "#800000" "still brown"
 
 # A tolerance letter: 4K7J is 4,7 кОм ±5%, in the five bands shown.
 open_value_dialog
 enter_value '4K7J'
-expect_pixel "band 1 yellow" 94 170 "#ffff00"
-expect_pixel "band 3 black" 120 170 "#000000"
-expect_pixel "band 4 brown" 132 170 "#800000"
-expect_pixel "band 5 gold" 144 170 "#eaf000"
+expect_band 1 "#ffff00" "yellow"
+expect_band 3 "#000000" "black"
+expect_band 4 "#800000" "brown"
+expect_band 5 "#eaf000" "gold"
 
 # A value copied from an editor with its line break, pasted into the field
 # over the selected reading.
-printf '10k\r\n' | xclip -selection clipboard
+set_clipboard $'10k\r\n'
 open_value_dialog
 xdotool key ctrl+v
 xdotool key Return
 wait_for_value_dialog_closed "Enter after pasting a line"
-expect_pixel "band 1 brown" 94 170 "#800000"
-expect_pixel "band 2 black" 108 170 "#000000"
-expect_pixel "band 4 red" 132 170 "#ff0000"
-expect_pixel "band 5 gold, the tolerance kept" 144 170 "#eaf000"
+expect_band 1 "#800000" "brown"
+expect_band 2 "#000000" "black"
+expect_band 4 "#ff0000" "red"
+expect_band 5 "#eaf000" "gold, the tolerance kept"
 
 # The field's own context menu is Qt's, in Russian.
 open_value_dialog

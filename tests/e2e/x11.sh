@@ -152,6 +152,20 @@ start_app_with_popup_log() {
         ASAN_OPTIONS=verify_asan_link_order=0 "$1"
 }
 
+# set_clipboard TEXT: hands TEXT to an xclip of our own and waits until the
+# clipboard holds it. (xclip takes the clipboard a moment after it starts: a
+# key pressed meanwhile could have the program set the clipboard first and
+# xclip's older text win.)
+set_clipboard() {
+    printf '%s' "$1" | xclip -selection clipboard
+    local want
+    want=$(printf '%s' "$1")   # as $(clipboard) reads it: no trailing newlines
+    for _ in $(seq "$POLLS"); do
+        [ "$(clipboard)" = "$want" ] && return 0
+        sleep 0.05
+    done
+    fail "the clipboard never held \"$1\""
+}
 # clipboard: the clipboard's text, empty where it holds none.
 # expect_clipboard WHAT TEXT: waits for the clipboard to hold TEXT.
 clipboard() { timeout 5 xclip -o -selection clipboard 2>/dev/null || true; }
@@ -326,6 +340,97 @@ wait_for_no_popup() {
     fail "a pop-up stays open"
 }
 
+# The main window's places, by what they are, read from its layout
+# (mainwindow/tform1.ui) in client pixels at scale 1; UI_SCALE (default 1)
+# is the screen's scale. The choices are clicked at their round button.
+declare -A _PLACE_WIDGET=(
+    [list1]=ComboBox1 [list2]=ComboBox2 [list3]=ComboBox3 [list4]=ComboBox4 [list5]=ComboBox5
+    [band1]=Shape2 [band2]=Shape3 [band3]=Shape4 [band4]=Shape5 [band5]=Shape6
+    [value]=Label12 [tolerance]=Label13 [about]=Button2 [exit]=Button1
+    [four]=RadioGroup1Item0 [five]=RadioGroup1Item1)
+declare -A _LAYOUT=()
+while read -r name x y w h; do _LAYOUT[$name]="$x $y $w $h"; done < <(
+    python3 - "$(dirname "${BASH_SOURCE[0]}")/../../mainwindow/tform1.ui" <<'PY'
+import sys
+import xml.etree.ElementTree as ET
+def walk(widget, ox, oy):
+    for child in widget.findall("widget"):
+        rect = child.find("property[@name='geometry']/rect")
+        x, y = ox + int(rect.find("x").text), oy + int(rect.find("y").text)
+        print(child.get("name"), x, y, rect.find("width").text, rect.find("height").text)
+        walk(child, x, y)
+walk(ET.parse(sys.argv[1]).getroot().find("widget"), 0, 0)
+PY
+)
+# place_rect NAME: "X Y W H" of the named place (list1, band3, value, about…).
+place_rect() {
+    local widget=${_PLACE_WIDGET[$1]:-} x y w h scale=${UI_SCALE:-1}
+    [ -n "$widget" ] && [ -n "${_LAYOUT[$widget]:-}" ] || fail "no place \"$1\""
+    read -r x y w h <<<"${_LAYOUT[$widget]}"
+    echo $((x * scale)) $((y * scale)) $((w * scale)) $((h * scale))
+}
+# place NAME: "X Y", the point of the named place a user clicks.
+place() {
+    local x y w h
+    read -r x y w h < <(place_rect "$1")
+    case $1 in
+    four | five) echo $((x + 6 * ${UI_SCALE:-1})) $((y + h / 2)) ;;
+    *) echo $((x + w / 2)) $((y + h / 2)) ;;
+    esac
+}
+# click NAME: a real click on the named place of the main window.
+click() {
+    local x y
+    read -r x y < <(place "$1")
+    click_client "$APP_WINDOW" "$x" "$y"
+}
+# expect_band N COLOUR [WHAT]: band N is painted COLOUR (#rrggbb) on screen.
+expect_band() {
+    local x y
+    read -r x y < <(place "band$1")
+    expect_pixel "band $1${3:+ $3}" "$x" "$y" "$2"
+}
+# readout_shown value|tolerance: whether that readout shows any of its blue,
+# from its left edge to the right of the window.
+readout_shown() {
+    local x y _ h
+    read -r x y _ h < <(place_rect "$1")
+    [ "$(blue_extent "$APP_WINDOW" "$x" "$y" $((260 * ${UI_SCALE:-1})) "$h")" -ge "$x" ]
+}
+
+# The lists' entries, top to bottom, by what the list stands for; BANDS (4
+# or 5) is the band count the window shows, which choose_bands keeps.
+ALL_COLOURS=(Серебристый Золотистый Черный Коричневый Красный Оранжевый Желтый Зеленый Голубой
+             Фиолетовый Серый Белый)
+declare -A ENTRIES=(
+    [first]="${ALL_COLOURS[*]:3}" [digit]="${ALL_COLOURS[*]:2}" [multiplier]="${ALL_COLOURS[*]}"
+    [tolerance]="Серебристый Золотистый Коричневый Красный Зеленый Голубой Фиолетовый Серый")
+ROLES_4=(first digit multiplier tolerance tolerance)
+ROLES_5=(first digit digit multiplier tolerance)
+BANDS=4
+# choose_bands N: clicks "Четыре" or "Пять".
+choose_bands() {
+    case $1 in 4) click four ;; 5) click five ;; *) fail "no band count $1" ;; esac
+    BANDS=$1
+}
+# pick LIST COLOUR: opens list LIST (1 to 5) with a click and clicks the
+# entry COLOUR ("Красный") in the drop-down.
+pick() {
+    local -n roles="ROLES_$BANDS"
+    local -a entries
+    read -r -a entries <<<"${ENTRIES[${roles[$1 - 1]}]}"
+    local index
+    for index in "${!entries[@]}"; do
+        if [ "${entries[$index]}" = "$2" ]; then
+            local x y
+            read -r x y < <(place "list$1")
+            pick_entry "$APP_WINDOW" "$x" "$y" "$index" "${#entries[@]}"
+            return 0
+        fi
+    done
+    fail "list $1 (${roles[$1 - 1]}, $BANDS bands) offers no \"$2\""
+}
+
 # pick_entry WINDOW LIST_X LIST_Y INDEX COUNT: opens the list at client
 # (LIST_X, LIST_Y) with a click, then clicks entry INDEX of its COUNT
 # entries in the drop-down that appears.
@@ -383,11 +488,14 @@ wait_for_dialog_closed() {
     fail "$2 did not close \"$1\""
 }
 
+# The value dialog's title.
+VALUE_TITLE='Цвета по номиналу'
+
 # The About dialog: about_window prints its id, open_about clicks "About"
 # and sets ABOUT, expect_closed WHAT waits for it to go.
 about_window() { dialog_window About; }
 open_about() {
-    click_client "$APP_WINDOW" 405 264   # the middle of "About"
+    click about
     wait_for_dialog About "About"
     ABOUT=$DIALOG
 }

@@ -5,21 +5,11 @@
 #include <QAbstractItemView>
 #include <QClipboard>
 
+#include "darkpalette.h"
 #include "formfixture.h"
 #include "readablecolours.h"
 
 namespace {
-
-QPalette Dark() {
-    QPalette dark;
-    dark.setColor(QPalette::Window, QColor(0x32, 0x32, 0x32));
-    dark.setColor(QPalette::WindowText, QColor(0xee, 0xee, 0xee));
-    dark.setColor(QPalette::Base, QColor(0x2d, 0x2d, 0x2d));
-    dark.setColor(QPalette::Text, QColor(0xee, 0xee, 0xee));
-    dark.setColor(QPalette::Button, QColor(0x35, 0x35, 0x35));
-    dark.setColor(QPalette::ButtonText, QColor(0xee, 0xee, 0xee));
-    return dark;
-}
 
 // What the window shows, read off its pixels: the leader line of band 1, the
 // outline of band 1 (on the body), the body's inside, band 1's fill.
@@ -35,7 +25,7 @@ Drawn Read(TForm1 &form) {
 
 TEST(Desktops, ADarkPaletteKeepsTheReadoutAndTheLinesReadable) {
     const QPalette light = QApplication::palette();
-    QApplication::setPalette(Dark());
+    QApplication::setPalette(DarkDesktopPalette());
     {
         TForm1 form;
         form.show();

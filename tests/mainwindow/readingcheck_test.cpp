@@ -15,7 +15,7 @@ namespace {
 const QString kStandard47k =
     QStringLiteral("4,7 кОм ±5%\nот 4,465 до 4,935 кОм\nСтандартный номинал: ряд E6");
 
-class CheckTest : public FormTest {
+class WindowCheckTest : public FormTest {
 protected:
     // The check as the user meets it, on both readouts and to a screen reader.
     void ExpectCheck(const QString &text) {
@@ -50,7 +50,7 @@ protected:
     }
 };
 
-TEST_F(CheckTest, NoneUntilTheValueBandsArePicked) {
+TEST_F(WindowCheckTest, NoneUntilTheValueBandsArePicked) {
     ExpectCheck(QString());
     Pick(ui().ComboBox1, "Желтый");
     Pick(ui().ComboBox4, "Золотистый");
@@ -61,7 +61,7 @@ TEST_F(CheckTest, NoneUntilTheValueBandsArePicked) {
     ExpectCheck(kStandard47k);
 }
 
-TEST_F(CheckTest, WithoutAToleranceThereIsNoRange) {
+TEST_F(WindowCheckTest, WithoutAToleranceThereIsNoRange) {
     Pick(ui().ComboBox1, "Красный");
     Pick(ui().ComboBox2, "Фиолетовый");
     Pick(ui().ComboBox3, "Оранжевый");
@@ -69,7 +69,7 @@ TEST_F(CheckTest, WithoutAToleranceThereIsNoRange) {
                                "Стандартный номинал: ряд E12"));
 }
 
-TEST_F(CheckTest, FollowsEveryPick) {
+TEST_F(WindowCheckTest, FollowsEveryPick) {
     Pick47k();
     Pick(ui().ComboBox2, "Красный");  // 4,2 кОм: no series has it
     ExpectCheck(QStringLiteral("4,2 кОм ±5%\nот 3,99 до 4,41 кОм\nНестандартный номинал: его нет "
@@ -77,7 +77,7 @@ TEST_F(CheckTest, FollowsEveryPick) {
                                "Может быть: 4,3 кОм ±5% — вторая полоса «Оранжевый», а не «Красный»"));
 }
 
-TEST_F(CheckTest, HintsAtTheOtherEnd) {
+TEST_F(WindowCheckTest, HintsAtTheOtherEnd) {
     Pick(ui().ComboBox1, "Коричневый");
     Pick(ui().ComboBox2, "Фиолетовый");
     Pick(ui().ComboBox3, "Коричневый");
@@ -91,7 +91,7 @@ TEST_F(CheckTest, HintsAtTheOtherEnd) {
         << ui().Label12->toolTip().toStdString();
 }
 
-TEST_F(CheckTest, FollowsTheSwitch) {
+TEST_F(WindowCheckTest, FollowsTheSwitch) {
     Pick47k();
     ClickRadio(1);  // red is a third digit now, gold the multiplier; no tolerance yet
     ExpectCheck(QStringLiteral("47,2 Ом\nНестандартный номинал: его нет ни в одном ряду "
@@ -104,7 +104,7 @@ TEST_F(CheckTest, FollowsTheSwitch) {
     ExpectCheck(QStringLiteral("47 Ом ±5%\nот 44,65 до 49,35 Ом\nСтандартный номинал: ряд E6"));
 }
 
-TEST_F(CheckTest, GoesWhenASwitchBlanksAValueBand) {
+TEST_F(WindowCheckTest, GoesWhenASwitchBlanksAValueBand) {
     Pick(ui().ComboBox1, "Желтый");
     Pick(ui().ComboBox2, "Фиолетовый");
     Pick(ui().ComboBox3, "Серебристый");
@@ -114,7 +114,7 @@ TEST_F(CheckTest, GoesWhenASwitchBlanksAValueBand) {
     EXPECT_EQ(form->ReadingLine(), QString());
 }
 
-TEST_F(CheckTest, CtrlCCopiesTheReadingWhereverTheFocusIs) {
+TEST_F(WindowCheckTest, CtrlCCopiesTheReadingWhereverTheFocusIs) {
     for (QWidget *w : {static_cast<QWidget *>(ui().ComboBox2),
                        static_cast<QWidget *>(ui().RadioGroup1Item0),
                        static_cast<QWidget *>(ui().Button2)})
@@ -126,7 +126,7 @@ TEST_F(CheckTest, CtrlCCopiesTheReadingWhereverTheFocusIs) {
         EXPECT_EQ(CopiedFrom(w), QStringLiteral("4,7 кОм ±5%")) << w->objectName().toStdString();
 }
 
-TEST_F(CheckTest, TheContextMenuByMouseCopies) {
+TEST_F(WindowCheckTest, TheContextMenuByMouseCopies) {
     QTest::mouseClick(form->windowHandle(), Qt::RightButton, {}, QPoint(60, 260));
     auto [menu, copy] = OpenMenu();
     ASSERT_NE(menu, nullptr) << "no context menu";
@@ -159,7 +159,7 @@ struct MenuKey {
 };
 void PrintTo(const MenuKey &k, std::ostream *os) { *os << k.name; }
 
-class MenuKeyTest : public CheckTest, public testing::WithParamInterface<MenuKey> {};
+class MenuKeyTest : public WindowCheckTest, public testing::WithParamInterface<MenuKey> {};
 
 TEST_P(MenuKeyTest, OpensTheMenuOnceUnderTheFocusedControl) {
     Pick47k();
@@ -197,7 +197,7 @@ TEST_P(MenuKeyTest, OpensTheMenuOnceUnderTheFocusedControl) {
 
 // One menu for the window's life, however often it opens (a long session
 // would otherwise collect them).
-TEST_F(CheckTest, TheContextMenuIsMadeOnce) {
+TEST_F(WindowCheckTest, TheContextMenuIsMadeOnce) {
     QMenu *first = nullptr;
     for (int i = 0; i < 3; ++i) {
         QContextMenuEvent click(QContextMenuEvent::Mouse, QPoint(60, 260),

@@ -291,6 +291,39 @@ TEST_F(ValueDialogTest, CtrlVStartsFromTheClipboard) {
     EXPECT_EQ(State(), before);
 }
 
+// The same text pasted again after the window's tolerance changed: the
+// dialog reads it anew against what the window shows now, so a text without
+// a tolerance keeps the new one.
+TEST_F(ValueDialogTest, TheSameTextAgainKeepsTheToleranceShownNow) {
+    Pick(ui().ComboBox1, "Желтый");
+    Pick(ui().ComboBox2, "Фиолетовый");
+    Pick(ui().ComboBox3, "Красный");
+    Pick(ui().ComboBox4, "Золотистый");
+    QGuiApplication::clipboard()->setText(QStringLiteral("4k7"));
+    watch.WhileOpen([&] {
+        line = dui().BandLine1->Text();
+        QTest::keyClick(dui().Edit1, Qt::Key_Escape);
+    });
+    QTest::keyClick(ui().ComboBox1, Qt::Key_V, Qt::ControlModifier);
+    ASSERT_EQ(watch.showings, 1);
+    EXPECT_TRUE(line.contains(QStringLiteral("Золотистый"))) << line.toStdString();
+    Reactivate();
+
+    Pick(ui().ComboBox4, "Коричневый");  // ±1%
+    ASSERT_EQ(ui().Label13->text(), QStringLiteral("±1%"));
+    watch.WhileOpen([&] {
+        line = dui().BandLine1->Text();
+        QTest::keyClick(dui().Edit1, Qt::Key_Return);
+    });
+    QTest::keyClick(ui().ComboBox1, Qt::Key_V, Qt::ControlModifier);
+    ASSERT_EQ(watch.showings, 2);
+    EXPECT_TRUE(line.contains(QStringLiteral("Коричневый"))) << line.toStdString();
+    EXPECT_FALSE(line.contains(QStringLiteral("Золотистый"))) << line.toStdString();
+    EXPECT_EQ(ui().ComboBox4->currentText(), QStringLiteral("Коричневый"));
+    EXPECT_EQ(ui().Label12->text(), QStringLiteral("4,7 кОм"));
+    EXPECT_EQ(ui().Label13->text(), QStringLiteral("±1%"));
+}
+
 TEST_F(ValueDialogTest, TheContextMenuOpensIt) {
     QTest::mouseClick(form->windowHandle(), Qt::RightButton, {}, QPoint(60, 260));
     auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
