@@ -6,6 +6,7 @@
 #include <array>
 #include <cstdint>
 #include <optional>
+#include <utility>
 #include <vector>
 
 namespace colorcode {
@@ -26,6 +27,7 @@ constexpr std::string_view kTooLarge = "Больше 999 ГОм: полосам�
 constexpr std::string_view kMilli =
     "«m» и «м» — это милли: миллиомы полосами не записать. Мегаомы пишутся «M», «МОм» или "
     "«meg».";
+constexpr std::string_view kMicro = "«мк» и «µ» — это микро: микроомы полосами не записать.";
 constexpr std::string_view kNotResistance =
     "Это единица ёмкости или индуктивности, а не сопротивления.";
 constexpr std::string_view kTwentyPercent =
@@ -37,15 +39,64 @@ constexpr std::string_view kTwentyPercent =
 struct Decimal {
     std::string digits;
     std::int64_t exponent = 0;
+    char separator = 0;  // the decimal comma or point typed; 0 for none
+    // "1,000": a whole part of one to three digits (not 0) and a comma
+    // before exactly three digits, which an English writer means as 1000.
+    std::optional<std::pair<std::string, std::string>> englishThousands;
 };
 
 // The code points that count as white space: those of Unicode's White_Space
-// that a text from an editor, a web page or a spreadsheet may carry, and the
-// byte-order mark.
-constexpr std::array<std::string_view, 20> kUnicodeSpaces = {
+// that a text from an editor, a web page or a spreadsheet may carry.
+constexpr std::array<std::string_view, 19> kUnicodeSpaces = {
     "\u0085", "\u00A0", "\u1680", "\u2000", "\u2001", "\u2002", "\u2003",
     "\u2004", "\u2005", "\u2006", "\u2007", "\u2008", "\u2009", "\u200A",
-    "\u2028", "\u2029", "\u202F", "\u205F", "\u3000", "\uFEFF"};
+    "\u2028", "\u2029", "\u202F", "\u205F", "\u3000"};
+
+// Unicode's format characters (General_Category Cf, Unicode 15): invisible
+// marks a web page leaves in copied text (zero-width spaces and joiners, the
+// soft hyphen, direction marks and isolates, the byte-order mark). They are
+// no part of what the user sees, and are read as if absent.
+struct CodePointRange {
+    char32_t first, last;
+};
+constexpr std::array<CodePointRange, 21> kFormatCharacters = {{
+    {0x00AD, 0x00AD},   {0x0600, 0x0605},   {0x061C, 0x061C},   {0x06DD, 0x06DD},
+    {0x070F, 0x070F},   {0x0890, 0x0891},   {0x08E2, 0x08E2},   {0x180E, 0x180E},
+    {0x200B, 0x200F},   {0x202A, 0x202E},   {0x2060, 0x2064},   {0x2066, 0x206F},
+    {0xFEFF, 0xFEFF},   {0xFFF9, 0xFFFB},   {0x110BD, 0x110BD}, {0x110CD, 0x110CD},
+    {0x13430, 0x1343F}, {0x1BCA0, 0x1BCA3}, {0x1D173, 0x1D17A}, {0xE0001, 0xE0001},
+    {0xE0020, 0xE007F},
+}};
+static_assert(std::is_sorted(kFormatCharacters.begin(), kFormatCharacters.end(),
+                             [](CodePointRange a, CodePointRange b) { return a.last < b.first; }));
+
+bool IsFormatCharacter(char32_t c) {
+    return std::any_of(kFormatCharacters.begin(), kFormatCharacters.end(),
+                       [c](CodePointRange r) { return c >= r.first && c <= r.last; });
+}
+
+// The text without its format characters. A byte that starts no well-formed
+// UTF-8 sequence is kept as it is (and read as nothing the reader knows).
+std::string WithoutFormatCharacters(std::string_view text) {
+    std::string kept;
+    kept.reserve(text.size());
+    for (std::size_t i = 0; i < text.size();) {
+        const auto lead = static_cast<unsigned char>(text[i]);
+        const std::size_t length = lead < 0x80 ? 1 : lead >> 5 == 0x6 ? 2 : lead >> 4 == 0xE ? 3
+                                   : lead >> 3 == 0x1E ? 4 : 1;
+        char32_t c = length == 1 ? lead : lead & (0x7F >> length);
+        bool wellFormed = i + length <= text.size();
+        for (std::size_t k = 1; wellFormed && k < length; ++k) {
+            const auto next = static_cast<unsigned char>(text[i + k]);
+            wellFormed = (next & 0xC0) == 0x80;
+            c = (c << 6) | (next & 0x3F);
+        }
+        const std::size_t taken = wellFormed ? length : 1;
+        if (!(wellFormed && length > 1 && IsFormatCharacter(c))) kept.append(text.substr(i, taken));
+        i += taken;
+    }
+    return kept;
+}
 
 // Reads the text from left to right; every Take… either takes what it names
 // and moves on, or takes nothing.
@@ -124,21 +175,32 @@ public:
                 break;
             }
         }
+        const bool grouped = whole.size() > 3;
         std::string fraction;
         const Cursor before = *this;
-        if (Take(",") || Take(".")) {
+        char separator = 0;
+        if (Take(",")) separator = ',';
+        else if (Take(".")) separator = '.';
+        if (separator) {
             fraction = TakeDigits();
             if (fraction.empty()) {
                 *this = before;
                 return std::nullopt;
             }
         }
-        return Make(whole + fraction, -static_cast<std::int64_t>(fraction.size()));
+        Decimal number = Make(whole + fraction, -static_cast<std::int64_t>(fraction.size()));
+        number.separator = separator;
+        if (separator == ',' && !grouped && whole[0] != '0' && fraction.size() == 3)
+            number.englishThousands = std::pair(whole, fraction);
+        return number;
     }
 
     static Decimal Make(std::string digits, std::int64_t exponent) {
         digits.erase(0, std::min(digits.find_first_not_of('0'), digits.size()));
-        return {std::move(digits), exponent};
+        Decimal number;
+        number.digits = std::move(digits);
+        number.exponent = exponent;
+        return number;
     }
 
 private:
@@ -164,6 +226,9 @@ constexpr std::array<std::string_view, 4> kOhmFirst = {"\u041E", "\u043E", "O", 
 constexpr std::array<std::string_view, 2> kOhmSecond = {"\u043C", "\u041C"};           // м М
 constexpr std::array<std::string_view, 2> kOhmSigns = {"\u03A9", "\u2126"};            // Ω Ω
 constexpr std::array<std::string_view, 3> kPlusMinus = {"\u00B1", "+-", "+/-"};
+// Micro, before a unit of resistance: мк, the micro sign, Greek mu, and u
+// (only where Ohm follows: alone it is no prefix of ours).
+constexpr std::array<std::string_view, 3> kMicroLetters = {"\u043C\u043A", "\u00B5", "\u03BC"};
 // Units of capacitance and inductance, and the small prefixes they come
 // with (pico to milli; мк and µ are micro).
 constexpr std::array<std::string_view, 10> kSmallPrefixes = {
@@ -180,15 +245,23 @@ constexpr std::array<ToleranceLetter, 9> kToleranceLetters = {{
     {"W", 5}, {"B", 10}, {"C", 25}, {"D", 50}, {"F", 100}, {"G", 200}, {"J", 500},
     {"K", 1000}, {"M", kNoBandToleranceHundredths}}};
 
-// The unit word: Ω, Ohm in any case, or Ом; nothing taken where none stands.
-bool TakeOhmWord(Cursor &in) {
-    if (in.TakeOneOf(kOhmSigns) || in.TakeAnyCase("ohm")) return true;
+// Which unit word a value was written with: none, Ω or Ом, or the English
+// ohm (ohm, Ohm, ohms, in any case).
+enum class OhmWord { None, Sign, English };
+
+// The unit word; nothing taken where none stands.
+OhmWord TakeOhmWord(Cursor &in) {
+    if (in.TakeOneOf(kOhmSigns)) return OhmWord::Sign;
+    if (in.TakeAnyCase("ohm")) {
+        in.TakeAnyCase("s");
+        return OhmWord::English;
+    }
     Cursor word = in;
     if (word.TakeOneOf(kOhmFirst) && word.TakeOneOf(kOhmSecond)) {
         in = word;
-        return true;
+        return OhmWord::Sign;
     }
-    return false;
+    return OhmWord::None;
 }
 
 // What the value part gives: its number, whether it carries its unit, R or
@@ -198,6 +271,7 @@ struct Value {
     Decimal number;
     bool marked = false;
     std::optional<std::string_view> refusal;
+    OhmWord word = OhmWord::None;
 };
 
 // A unit of capacitance or inductance, with or without its prefix.
@@ -207,6 +281,31 @@ bool TakeOtherUnit(Cursor &in) {
     if (!unit.TakeOneOf(kOtherUnits)) return false;
     in = unit;
     return true;
+}
+
+// Micro before a unit of resistance (or мк, µ alone).
+bool TakeMicro(Cursor &in) {
+    if (in.TakeOneOf(kMicroLetters)) return true;
+    Cursor u = in;
+    if (!u.Take("u")) return false;
+    u.SkipSpaces();
+    if (TakeOhmWord(u) == OhmWord::None) return false;
+    in = u;
+    return true;
+}
+
+// "«1,000» — это 1 или 1000? …", for a number an English writer means in
+// thousands.
+std::string AmbiguousComma(const std::pair<std::string, std::string> &parts) {
+    const auto &[whole, three] = parts;
+    std::string decimal = whole + ',' + three;
+    while (decimal.back() == '0') decimal.pop_back();
+    if (decimal.back() == ',') decimal.pop_back();
+    std::string kilo = three;
+    while (!kilo.empty() && kilo.back() == '0') kilo.pop_back();
+    return "«" + whole + ',' + three + "» — это " + decimal + " или " + whole + three +
+           "? Пишите «" + whole + three + "», «" + whole + ' ' + three + "» или «" + whole + 'k' +
+           kilo + "»; запятая у нас десятичная.";
 }
 
 // The value part: a number with an optional unit, or the RKM form.
@@ -237,6 +336,7 @@ std::optional<Value> TakeValue(Cursor &in) {
     Value value{*number, false, std::nullopt};
     in.SkipSpaces();
     if (TakeOtherUnit(in)) return Value{{}, true, kNotResistance};
+    if (TakeMicro(in)) return Value{{}, true, kMicro};
     if (in.TakeAnyCase("meg")) {  // a circuit simulator's mega
         value.number.exponent += 6;
         value.marked = true;
@@ -247,7 +347,8 @@ std::optional<Value> TakeValue(Cursor &in) {
         value.marked = true;
     }
     in.SkipSpaces();
-    if (TakeOhmWord(in)) value.marked = true;
+    value.word = TakeOhmWord(in);
+    if (value.word != OhmWord::None) value.marked = true;
     return value;
 }
 
@@ -315,48 +416,12 @@ std::size_t CodePoints(std::string_view text) {
 
 Refusal Refuse(std::string_view reason) { return Refusal{std::string(reason)}; }
 
-}  // namespace
-
-std::variant<Reading, Refusal> BandsForValue(std::string_view text, BandCount shown) {
-    if (CodePoints(text) > kLongestValueText) return Refuse(kTooLong);
-    Cursor in(text);
-    in.SkipSpaces();
-    if (in.AtEnd()) return Refuse(kEmpty);
-    const bool negative = in.Take("-") || in.Take("\u2212");
-    if (negative) in.SkipSpaces();
-    const auto value = TakeValue(in);
-    if (!value) return Refuse(kUnreadable);
-    if (value->refusal) return Refuse(*value->refusal);
-    if (negative) return Refuse(kNegative);
-
-    // The tolerance: a percentage, or (after a unit, R or prefix letter) a
-    // tolerance letter.
-    in.SkipSpaces();
-    std::optional<std::int32_t> tolerance;
-    bool toleranceTyped = false;
-    if (!in.AtEnd()) {
-        toleranceTyped = true;
-        std::optional<std::size_t> letter;
-        if (value->marked)
-            for (std::size_t i = 0; i < kToleranceLetters.size() && !letter; ++i)
-                if (in.Take(kToleranceLetters[i].letter)) letter = i;
-        if (letter) {
-            tolerance = kToleranceLetters[*letter].hundredths;
-        } else {
-            in.TakeOneOf(kPlusMinus);
-            in.SkipSpaces();
-            const auto percent = in.TakeNumber();
-            in.SkipSpaces();
-            if (!percent || !in.Take("%")) return Refuse(kUnreadable);
-            tolerance = Hundredths(*percent);
-        }
-        in.SkipSpaces();
-        if (!in.AtEnd()) return Refuse(kUnreadable);
-    }
-
+// The bands of digits × 10^exponent, with the tolerance typed (none: the
+// one shown stays), or why there are none.
+std::variant<Reading, Refusal> Judge(std::string significant, std::int64_t exponent,
+                                     BandCount shown, bool toleranceTyped,
+                                     std::optional<std::int32_t> tolerance) {
     // The significant digits: trailing zeros go into the exponent.
-    std::string significant = value->number.digits;
-    std::int64_t exponent = value->number.exponent;
     while (!significant.empty() && significant.back() == '0') {
         significant.pop_back();
         ++exponent;
@@ -385,6 +450,64 @@ std::variant<Reading, Refusal> BandsForValue(std::string_view text, BandCount sh
         reading->bands[ToleranceBand(reading->count)] = *match;
     }
     return *reading;
+}
+
+
+}  // namespace
+
+std::variant<Reading, Refusal> BandsForValue(std::string_view typed, BandCount shown) {
+    if (CodePoints(typed) > kLongestValueText) return Refuse(kTooLong);
+    const std::string text = WithoutFormatCharacters(typed);
+    Cursor in(text);
+    in.SkipSpaces();
+    if (in.AtEnd()) return Refuse(kEmpty);
+    const bool negative = in.Take("-") || in.Take("\u2212");
+    if (negative) in.SkipSpaces();
+    const auto value = TakeValue(in);
+    if (!value) return Refuse(kUnreadable);
+    if (value->refusal) return Refuse(*value->refusal);
+    if (negative) return Refuse(kNegative);
+
+    // The tolerance: a percentage, or (after a unit, R or prefix letter) a
+    // tolerance letter.
+    in.SkipSpaces();
+    std::optional<std::int32_t> tolerance;
+    bool toleranceTyped = false;
+    bool englishTolerance = false;  // +- or +/-, or a decimal point
+    if (!in.AtEnd()) {
+        toleranceTyped = true;
+        std::optional<std::size_t> letter;
+        if (value->marked)
+            for (std::size_t i = 0; i < kToleranceLetters.size() && !letter; ++i)
+                if (in.Take(kToleranceLetters[i].letter)) letter = i;
+        if (letter) {
+            tolerance = kToleranceLetters[*letter].hundredths;
+        } else {
+            const auto sign = in.TakeOneOf(kPlusMinus);
+            in.SkipSpaces();
+            const auto percent = in.TakeNumber();
+            in.SkipSpaces();
+            if (!percent || !in.Take("%")) return Refuse(kUnreadable);
+            tolerance = Hundredths(*percent);
+            englishTolerance = (sign && *sign > 0) || percent->separator == '.';
+        }
+        in.SkipSpaces();
+        if (!in.AtEnd()) return Refuse(kUnreadable);
+    }
+
+    // "1,000 Ohm": a thousand to an English writer, one ohm to a Russian one.
+    // Where both readings are refused alike, that is the reason.
+    const auto judged = Judge(value->number.digits, value->number.exponent, shown,
+                              toleranceTyped, tolerance);
+    if (value->number.englishThousands && (value->word == OhmWord::English || englishTolerance)) {
+        const auto thousands = Judge(value->number.digits, value->number.exponent + 3, shown,
+                                     toleranceTyped, tolerance);
+        const auto *a = std::get_if<Refusal>(&judged);
+        const auto *b = std::get_if<Refusal>(&thousands);
+        if (!a || !b || a->reason != b->reason)
+            return Refusal{AmbiguousComma(*value->number.englishThousands)};
+    }
+    return judged;
 }
 
 }  // namespace colorcode

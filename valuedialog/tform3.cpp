@@ -17,9 +17,11 @@ TForm3::TForm3(QWidget *parent)
       ui(std::make_unique<Ui::TForm3>()) {
     SetUp(*ui);
     setModal(true);
-    // One character more than is read: a longer text (a paste) is cut to a
-    // length that is still refused as too long, never read cut off.
-    ui->Edit1->setMaxLength(static_cast<int>(colorcode::kLongestValueText) + 1);
+    // Room for one character more than is read, counted in UTF-16 units as
+    // the field counts (a character outside the BMP, an emoji, takes two): a
+    // longer text (a paste) is cut to a length that is still refused as too
+    // long, never read cut off.
+    ui->Edit1->setMaxLength(2 * (static_cast<int>(colorcode::kLongestValueText) + 1));
     connect(ui->Edit1, &QLineEdit::textChanged, this, &TForm3::Edit1Change);
     connect(ui->Button1, &QPushButton::clicked, this, &TForm3::Button1Click);
     connect(ui->Button2, &QPushButton::clicked, this, &TForm3::Button2Click);

@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "designform.h"
 
+#include <QApplication>
+#include <QHideEvent>
 #include <QIcon>
 #include <QKeyEvent>
 
@@ -36,13 +38,32 @@ void DesignForm::changeEvent(QEvent *event) {
 }
 
 void DesignForm::showEvent(QShowEvent *event) {
-    // Centred the first time. Having been placed, the form keeps its place
+    QWidget *active = QApplication::activeWindow();
+    returnTo_ = active != this ? active : nullptr;
+    returnFocus_ = returnTo_ ? returnTo_->focusWidget() : nullptr;
+    // Placed the first time. Having been placed, the form keeps its place
     // from one showing to the next (QDialog re-centres on its parent only a
     // window that has never been moved).
-    if (!placed_) {
-        if (place_ == Place::DesktopCentre) CentreOnDesktop(this);
-        placed_ = true;
-        FirstShow();
-    }
+    const bool first = !placed_;
+    placed_ = true;
+    if (first && place_ == Place::DesktopCentre) CentreOnDesktop(this);
+    // Over its parent, QDialog places it here; it is then kept wholly on
+    // the work area.
     QDialog::showEvent(event);
+    if (!first) return;
+    if (place_ == Place::OverParent) KeepOnWorkArea(this);
+    FirstShow();
+}
+
+// Closing, the form gives the keyboard back to the window it came from and
+// to the control that had the focus there. Qt hands the activation back only
+// while the closing form is its active window; a click on the blocked window
+// while the form was open (the window manager may give that window the
+// input focus, which Qt then does not take for it) leaves Qt with no active
+// window at all, and the window's shortcuts dead until the next click.
+void DesignForm::hideEvent(QHideEvent *event) {
+    QDialog::hideEvent(event);
+    if (!returnTo_ || !returnTo_->isVisible() || event->spontaneous()) return;
+    returnTo_->activateWindow();
+    if (returnFocus_ && returnFocus_->isVisible()) returnFocus_->setFocus();
 }

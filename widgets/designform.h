@@ -5,10 +5,12 @@
 // design fonts swapped for installed stand-ins as the layout sets them, the
 // frame, where it first appears (centred on the desktop with its frame, or
 // over its parent as a QDialog places it), and the Esc rule (a form without
-// a cancel button ignores Esc, which a QDialog would take as "cancel").
+// a cancel button ignores Esc, which a QDialog would take as "cancel"), and
+// the keyboard handed back to the window it came from when it closes.
 #pragma once
 
 #include <QDialog>
+#include <QPointer>
 
 #include "autosizelabel.h"
 
@@ -41,9 +43,14 @@ protected:
     void keyPressEvent(QKeyEvent *event) override;
     void changeEvent(QEvent *event) override;
     void showEvent(QShowEvent *event) override;
+    void hideEvent(QHideEvent *event) override;
 
 private:
     Esc esc_;
     Place place_;
     bool placed_ = false;
+    // The window that was active when the form showed, and its focused
+    // control: given the keyboard back when the form hides.
+    QPointer<QWidget> returnTo_;
+    QPointer<QWidget> returnFocus_;
 };

@@ -87,27 +87,52 @@ std::optional<QMargins> EstimatedFrame(QWidget *window) {
 std::optional<QMargins> EstimatedFrame(QWidget *) { return std::nullopt; }
 #endif
 
+// The frame the window will have, in its own pixels: the manager speaks in
+// device pixels, rounded up so that the whole frame lies where it is meant to.
+QMargins FrameOf(QWidget *window) {
+    const QMargins device = EstimatedFrame(window).value_or(QMargins());
+    const qreal scale = window->devicePixelRatioF();
+    const auto up = [scale](int pixels) { return qCeil(pixels / scale); };
+    return {up(device.left()), up(device.top()), up(device.right()), up(device.bottom())};
+}
+
+// A frame larger than the work area (a high scale on a small screen) starts
+// at its top-left corner, so that the title bar and the left edge are within
+// reach; one that fits is moved onto it where it juts out.
+QRect OnWorkArea(QRect framed, const QRect &area) {
+    if (framed.width() > area.width()) framed.moveLeft(area.left());
+    else if (framed.right() > area.right()) framed.moveRight(area.right());
+    if (framed.left() < area.left()) framed.moveLeft(area.left());
+    if (framed.height() > area.height()) framed.moveTop(area.top());
+    else if (framed.bottom() > area.bottom()) framed.moveBottom(area.bottom());
+    if (framed.top() < area.top()) framed.moveTop(area.top());
+    return framed;
+}
+
+// Places the window inside `framed` (its geometry, unlike its position,
+// leaves the frame out, so the manager keeps it there).
+void PlaceInFrame(QWidget *window, const QRect &framed, const QMargins &frame) {
+    window->setGeometry(QRect(framed.topLeft() + QPoint(frame.left(), frame.top()), window->size()));
+}
+
 }  // namespace
 
 void CentreOnDesktop(QWidget *window) {
     const QScreen *screen = window->screen();
     if (!screen) return;
-    // The manager speaks in device pixels, the window in its own: rounded
-    // up, so that the whole frame lies where it is meant to.
-    const QMargins device = EstimatedFrame(window).value_or(QMargins());
-    const qreal scale = window->devicePixelRatioF();
-    const auto up = [scale](int pixels) { return qCeil(pixels / scale); };
-    const QMargins frame(up(device.left()), up(device.top()), up(device.right()),
-                         up(device.bottom()));
+    const QMargins frame = FrameOf(window);
     QRect framed(QPoint(), window->size().grownBy(frame));
     const QRect area = screen->availableGeometry();
     framed.moveCenter(area.center());
-    // A frame larger than the work area (a high scale on a small screen)
-    // starts at its top-left corner instead, so that the title bar and the
-    // left edge are within reach.
-    if (framed.width() > area.width()) framed.moveLeft(area.left());
-    if (framed.height() > area.height()) framed.moveTop(area.top());
-    // The window itself is placed inside that frame (its geometry, unlike
-    // its position, leaves the frame out, so the manager keeps it there).
-    window->setGeometry(QRect(framed.topLeft() + QPoint(frame.left(), frame.top()), window->size()));
+    PlaceInFrame(window, OnWorkArea(framed, area), frame);
+}
+
+void KeepOnWorkArea(QWidget *window) {
+    const QScreen *screen = window->screen();
+    if (!screen) return;
+    const QMargins frame = FrameOf(window);
+    const QRect framed(window->geometry().topLeft() - QPoint(frame.left(), frame.top()),
+                       window->size().grownBy(frame));
+    const QRect placed = OnWorkArea(framed, screen->availableGeometry());
+    if (placed != framed) PlaceInFrame(window, placed, frame);
 }

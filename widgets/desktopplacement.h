@@ -14,3 +14,9 @@ class QWidget;
 // centred. Where the frame is wider or taller than the work area, it starts
 // at the area's left or top edge instead.
 void CentreOnDesktop(QWidget *window);
+
+// Moves the top-level `window`, placed but not yet shown (a dialog over its
+// parent), so that its frame lies wholly on the work area where it fits
+// there, and starts at the area's left or top edge where it is wider or
+// taller. A window already so placed stays where it is.
+void KeepOnWorkArea(QWidget *window);

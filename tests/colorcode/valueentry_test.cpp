@@ -171,7 +171,12 @@ const std::string kThreeDigitsBelowOne =
 const std::string kTooLarge = "Больше 999 ГОм: полосами такой номинал не записать.";
 const std::string kMilli =
     "«m» и «м» — это милли: миллиомы полосами не записать. Мегаомы пишутся «M», «МОм» или «meg».";
+const std::string kMicro = "«мк» и «µ» — это микро: микроомы полосами не записать.";
 const std::string kNotResistance = "Это единица ёмкости или индуктивности, а не сопротивления.";
+const std::string kThousand =
+    "«1,000» — это 1 или 1000? Пишите «1000», «1 000» или «1k»; запятая у нас десятичная.";
+const std::string kFourThousandSeven =
+    "«4,700» — это 4,7 или 4700? Пишите «4700», «4 700» или «4k7»; запятая у нас десятичная.";
 const std::string kTwenty =
     "±20% — у такого резистора нет полосы допуска: выберите номинал без допуска и оставьте "
     "список допуска пустым.";
@@ -232,6 +237,21 @@ const RefusalCase kRefusals[] = {
     {"1 мом", kMilli},
     {"4,7 m", kMilli},
     {"4m7", kMilli},
+    {"47 мкОм", kMicro},
+    {"47мкОм", kMicro},
+    {"47 µΩ", kMicro},
+    {"47 μΩ", kMicro},
+    {"47 uOhm", kMicro},
+    {"47 u Ohm", kMicro},
+    {"47 мк", kMicro},
+    {"1,000 Ohm", kThousand},
+    {"1,000 OHMS", kThousand},
+    {"1,000ohm", kThousand},
+    {"1,000 +/-5%", kThousand},
+    {"1,000 0.5%", kThousand},
+    {"4,700 Ohm", kFourThousandSeven},
+    {"4,700 ohms ±1%", kFourThousandSeven},
+    {"4,700 +-1%", kFourThousandSeven},
     {"100nF", kNotResistance},
     {"10 мкФ", kNotResistance},
     {"4.7uF", kNotResistance},
@@ -266,6 +286,65 @@ TEST_P(RefusalTest, SaysWhy) {
 
 INSTANTIATE_TEST_SUITE_P(Refusals, RefusalTest, testing::ValuesIn(kRefusals));
 
+// Invisible format characters a web page leaves in a copied text (zero-width
+// space, joiner and non-joiner, direction marks, isolates, the soft hyphen,
+// the byte-order mark) are read as if absent, wherever they stand.
+TEST(Entry, FormatCharactersAreReadAsAbsent) {
+    const std::string_view marks[] = {"\u200B", "\u200C", "\u200D", "\u200E", "\u200F",
+                                      "\u2066", "\u2067", "\u2068", "\u2069", "\u00AD",
+                                      "\uFEFF", "\u202A", "\u202C", "\u2060"};
+    const struct {
+        std::string_view text;
+        Reading bands;
+    } cases[] = {
+        {"4k7", {BandCount::Four, {Colour::Yellow, Colour::Violet, Colour::Red, none, none}}},
+        {"4,7 кОм", {BandCount::Four, {Colour::Yellow, Colour::Violet, Colour::Red, none, none}}},
+        {"10k 1%", {BandCount::Four, {Colour::Brown, Colour::Black, Colour::Orange, Colour::Brown,
+                                      none}}},
+    };
+    for (const auto &c : cases) {
+        // Between every two bytes that do not split a character, and at both ends.
+        for (std::size_t at = 0; at <= c.text.size(); ++at) {
+            if (at < c.text.size() && (static_cast<unsigned char>(c.text[at]) & 0xC0) == 0x80)
+                continue;
+            for (const std::string_view mark : marks) {
+                const std::string text =
+                    std::string(c.text.substr(0, at)) + std::string(mark) + std::string(c.text.substr(at));
+                const auto result = BandsForValue(text, BandCount::Four);
+                ASSERT_TRUE(std::holds_alternative<Reading>(result))
+                    << text << ": " << std::get<Refusal>(result).reason;
+                EXPECT_EQ(Describe(std::get<Reading>(result)), Describe(c.bands)) << text;
+            }
+        }
+    }
+    // A text of format characters alone is empty.
+    EXPECT_EQ(std::get<Refusal>(BandsForValue("\u200B\u200E", BandCount::Four)).reason,
+              kEmptyReason);
+}
+
+// A comma before three digits is decimal in the Russian forms, as ever.
+TEST(Entry, ARussianCommaBeforeThreeDigitsIsDecimal) {
+    const struct {
+        std::string_view text;
+        Reading bands;
+    } cases[] = {
+        {"1,000 Ом", {BandCount::Four, {Colour::Brown, Colour::Black, Colour::Gold, none, none}}},
+        {"4,700 кОм", {BandCount::Four, {Colour::Yellow, Colour::Violet, Colour::Red, none, none}}},
+        {"4,700 кОм ±5%",
+         {BandCount::Four, {Colour::Yellow, Colour::Violet, Colour::Red, Colour::Gold, none}}},
+        {"1,000", {BandCount::Four, {Colour::Brown, Colour::Black, Colour::Gold, none, none}}},
+        {"1.000 Ohm", {BandCount::Four, {Colour::Brown, Colour::Black, Colour::Gold, none, none}}},
+        {"330 ohms", {BandCount::Four, {Colour::Orange, Colour::Orange, Colour::Brown, none, none}}},
+        {"0,470 Ohm", {BandCount::Four, {Colour::Yellow, Colour::Violet, Colour::Silver, none, none}}},
+    };
+    for (const auto &c : cases) {
+        const auto result = BandsForValue(c.text, BandCount::Four);
+        ASSERT_TRUE(std::holds_alternative<Reading>(result))
+            << c.text << ": " << std::get<Refusal>(result).reason;
+        EXPECT_EQ(Describe(std::get<Reading>(result)), Describe(c.bands)) << c.text;
+    }
+}
+
 // A text longer than the field takes is refused as such, never read cut off:
 // the clipboards of a long paste, and the limit itself.
 TEST(Entry, ATooLongTextIsRefusedAsSuch) {
@@ -281,6 +360,12 @@ TEST(Entry, ATooLongTextIsRefusedAsSuch) {
     EXPECT_TRUE(std::holds_alternative<Reading>(BandsForValue(longest, BandCount::Four)));
     longest += ' ';
     EXPECT_EQ(std::get<Refusal>(BandsForValue(longest, BandCount::Four)).reason, kTooLong);
+    // Four bytes a character (emoji) count as one each.
+    std::string emoji = "4k7 ";
+    for (int i = 0; i < 252; ++i) emoji += "\U0001F600";
+    EXPECT_EQ(std::get<Refusal>(BandsForValue(emoji, BandCount::Four)).reason, kTooLong);
+    emoji.resize(emoji.size() - 4);  // 255 characters: read, and refused as unreadable
+    EXPECT_EQ(std::get<Refusal>(BandsForValue(emoji, BandCount::Four)).reason, kUnreadable);
 }
 
 // Every reading the lists can make, written as the readout writes it (with

@@ -44,7 +44,7 @@ done
 
 # A window larger than the work area (a high scale on a small screen) starts
 # at the area's top-left corner, title bar and left edge in reach, instead of
-# being centred off the screen.
+# being centred off the screen; a dialog over it stays on the work area.
 for setting in "800x600 2" "1024x768 3"; do
     read -r screen scale <<<"$setting"
     start_display "$screen"
@@ -55,6 +55,21 @@ for setting in "800x600 2" "1024x768 3"; do
     [ "$fx" -ge "$ax" ] && [ "$fx" -le $((ax + 2)) ] && [ "$fy" -ge "$ay" ] && [ "$fy" -le $((ay + 2)) ] ||
         fail "at scale $scale on $screen the frame $fw x $fh is at $fx,$fy, not at the work area's corner $ax,$ay"
     echo "ok: scale $scale on $screen: frame $fw x $fh at the work area's corner $fx,$fy"
+    # A dialog over that window lies wholly on the work area where it fits
+    # there, and starts at its edge where it is wider or taller: each way,
+    # across and down.
+    xdotool key ctrl+l
+    wait_for_dialog "$VALUE_TITLE" "Ctrl+L"
+    read -r dx dy dw dh < <(frame "$DIALOG")
+    on_area() {  # on_area START SIZE AREA_START AREA_SIZE
+        if [ "$2" -le "$4" ]; then [ "$1" -ge "$3" ] && [ $(($1 + $2)) -le $(($3 + $4)) ]
+        else [ "$1" -ge "$3" ] && [ "$1" -le $(($3 + 2)) ]; fi
+    }
+    on_area "$dx" "$dw" "$ax" "$aw" && on_area "$dy" "$dh" "$ay" "$ah" ||
+        fail "at scale $scale on $screen the value dialog's frame $dw x $dh at $dx,$dy is not kept on the work area $aw x $ah at $ax,$ay"
+    echo "ok: scale $scale on $screen: the value dialog's frame $dw x $dh at $dx,$dy, kept on the work area"
+    xdotool key Escape
+    wait_for_dialog_closed "$VALUE_TITLE" "Esc"
     kill "$APP_PID"   # (its buttons lie off the screen)
     wait_exit "$APP_PID"
 done

@@ -53,7 +53,7 @@ fail() {
 }
 
 # start_display [WxH]: an X server on a free display number (1024x768 by
-# default), and a window manager.
+# default), and a window manager; XVFB_PID is the server's.
 #
 # The number is drawn at random from a wide range, not the lowest free one
 # (as Xvfb -displayfd takes): parallel suites start and end X servers all the
@@ -73,6 +73,7 @@ start_display() {
         for _ in $(seq "$POLLS"); do
             kill -0 "$xvfb" 2>/dev/null || break  # the number was taken: another
             if xdpyinfo -display ":$number" >/dev/null 2>&1; then
+                XVFB_PID=$xvfb
                 export DISPLAY=":$number"
                 export DBUS_SESSION_BUS_ADDRESS=disabled:
                 _start_window_manager

@@ -424,6 +424,23 @@ TEST_F(ValueDialogTest, LongAndMultiLinePastes) {
     EXPECT_EQ(State(), before);
     Reactivate();
 
+    // Characters of two UTF-16 units each (emoji): 304 characters are too
+    // long, whatever the field counts in.
+    QString emoji = QStringLiteral("4k7 ");
+    for (int i = 0; i < 300; ++i) emoji += QString::fromUcs4(U"\U0001F600");
+    QGuiApplication::clipboard()->setText(emoji);
+    watch.WhileOpen([&] {
+        line = dui().BandLine1->Text();
+        okEnabled = dui().Button1->isEnabled();
+        dialog.reject();
+    });
+    QTest::keyClick(ui().ComboBox1, Qt::Key_V, Qt::ControlModifier);
+    ASSERT_EQ(watch.showings, 2);
+    EXPECT_EQ(line, QStringLiteral("Слишком длинный текст для номинала."));
+    EXPECT_FALSE(okEnabled);
+    EXPECT_EQ(State(), before);
+    Reactivate();
+
     QGuiApplication::clipboard()->setText(QStringLiteral("4k7\r\n"));
     watch.WhileOpen([&] {
         dui().Edit1->clear();
@@ -433,7 +450,7 @@ TEST_F(ValueDialogTest, LongAndMultiLinePastes) {
         QTest::keyClick(dui().Edit1, Qt::Key_Return);
     });
     QTest::keyClick(ui().ComboBox1, Qt::Key_L, Qt::ControlModifier);
-    ASSERT_EQ(watch.showings, 2);
+    ASSERT_EQ(watch.showings, 3);
     EXPECT_EQ(line, QStringLiteral("4 полосы: Желтый Фиолетовый Красный — без допуска"));
     EXPECT_TRUE(okEnabled);
     EXPECT_EQ(ui().Label12->text(), QStringLiteral("4,7 кОм"));
