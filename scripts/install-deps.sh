@@ -7,7 +7,7 @@
 set -euo pipefail
 
 packages=(
-  g++ cmake make                       # toolchain
+  g++ cmake make ninja-build           # toolchain
   qt6-base-dev libgl-dev               # Qt 6 Widgets (its CMake files want GL headers)
   libxcb1-dev                          # asking the X11 window manager for a window's frame
   fonts-liberation                     # free, metric-compatible stand-ins for the design fonts

@@ -11,10 +11,9 @@ if [ -z "${DISPLAY:-}${WAYLAND_DISPLAY:-}${QT_QPA_PLATFORM:-}" ]; then
 fi
 scripts/install-deps.sh
 build=${OHMTRAIL_BUILD_DIR:-build}
-# The settings of scripts/test.sh's plain build, so that running the program
-# and then the tests (or the other way round) builds nothing twice; the
-# tests' own targets are left to the test command.
-cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_COMPILE_WARNING_AS_ERROR=ON
+# The settings of scripts/test.sh's plain build; the tests' own targets are
+# left to the test command.
+scripts/configure.sh "$build"
 # Everything the install needs, not only the program: cmake --install works
 # on this build as it is.
 cmake --build "$build" --parallel "$(nproc)" --target ohmtrail ohmtrail_docs

@@ -14,8 +14,7 @@ run_suite() {  # run_suite BUILD_DIR [CMAKE_ARGS...]
     local build=$1
     shift
     # The plain build's settings are scripts/run.sh's, and the tests.
-    cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_COMPILE_WARNING_AS_ERROR=ON \
-        -DBUILD_TESTING=ON "$@"
+    scripts/configure.sh "$build" -DBUILD_TESTING=ON "$@"
     cmake --build "$build" --parallel "$(nproc)"
     ctest --test-dir "$build" --output-on-failure --parallel "$(nproc)"
 }

@@ -1,0 +1,272 @@
+// SPDX-FileCopyrightText: 2026 Velmorin
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The reading check over every reading the lists can make, against a second
+// statement of it written in this file.
+#include "reading.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace colorcode {
+namespace {
+
+using enum Colour;
+
+// A second statement of the whole check, written here from the rules and not
+// from the code: the IEC 60063 tables typed out, the reversal by hand, the
+// range in whole numbers, the series of each tolerance as a catalogue gives
+// them, and the lookalike colours by name. Over every reading the lists can make (and with no
+// tolerance picked), every line must be as it says.
+namespace second {
+
+constexpr int kE6[] = {10, 15, 22, 33, 47, 68};
+constexpr int kE12[] = {10, 12, 15, 18, 22, 27, 33, 39, 47, 56, 68, 82};
+constexpr int kE24[] = {10, 11, 12, 13, 15, 16, 18, 20, 22, 24, 27, 30,
+                        33, 36, 39, 43, 47, 51, 56, 62, 68, 75, 82, 91};
+constexpr int kE192[] = {
+    100, 101, 102, 104, 105, 106, 107, 109, 110, 111, 113, 114, 115, 117, 118, 120, 121, 123,
+    124, 126, 127, 129, 130, 132, 133, 135, 137, 138, 140, 142, 143, 145, 147, 149, 150, 152,
+    154, 156, 158, 160, 162, 164, 165, 167, 169, 172, 174, 176, 178, 180, 182, 184, 187, 189,
+    191, 193, 196, 198, 200, 203, 205, 208, 210, 213, 215, 218, 221, 223, 226, 229, 232, 234,
+    237, 240, 243, 246, 249, 252, 255, 258, 261, 264, 267, 271, 274, 277, 280, 284, 287, 291,
+    294, 298, 301, 305, 309, 312, 316, 320, 324, 328, 332, 336, 340, 344, 348, 352, 357, 361,
+    365, 370, 374, 379, 383, 388, 392, 397, 402, 407, 412, 417, 422, 427, 432, 437, 442, 448,
+    453, 459, 464, 470, 475, 481, 487, 493, 499, 505, 511, 517, 523, 530, 536, 542, 549, 556,
+    562, 569, 576, 583, 590, 597, 604, 612, 619, 626, 634, 642, 649, 657, 665, 673, 681, 690,
+    698, 706, 715, 723, 732, 741, 750, 759, 768, 777, 787, 796, 806, 816, 825, 835, 845, 856,
+    866, 876, 887, 898, 909, 920, 931, 942, 953, 965, 976, 988};
+
+// Digits without trailing zeros: 470 and 47 are one value's digits.
+long Stripped(long digits) {
+    while (digits % 10 == 0) digits /= 10;
+    return digits;
+}
+
+// Whether the named series holds the significant digits.
+bool InNamed(const std::string &name, long digits) {
+    const long d = Stripped(digits);
+    const auto in = [&](const int *begin, const int *end, int stride) {
+        for (const int *v = begin; v < end; v += stride)
+            if (Stripped(*v) == d) return true;
+        return false;
+    };
+    if (name == "E6") return in(std::begin(kE6), std::end(kE6), 1);
+    if (name == "E12") return in(std::begin(kE12), std::end(kE12), 1);
+    if (name == "E24") return in(std::begin(kE24), std::end(kE24), 1);
+    if (name == "E48") return in(std::begin(kE192), std::end(kE192), 4);
+    if (name == "E96") return in(std::begin(kE192), std::end(kE192), 2);
+    return in(std::begin(kE192), std::end(kE192), 1);
+}
+
+// The series a tolerance's resistors are made in, as a parts catalogue says.
+std::vector<std::string> MadeIn(const std::string &tolerance) {
+    if (tolerance == "±10%") return {"E12"};
+    if (tolerance == "±5%") return {"E24"};
+    if (tolerance == "±2%") return {"E48", "E24"};
+    if (tolerance == "±1%") return {"E96", "E24"};
+    return {"E192", "E24"};  // ±0,5% and tighter
+}
+
+// The smallest series holding the significant digits, by name; empty if none.
+std::string Series(long digits) {
+    const long d = Stripped(digits);
+    const auto in = [&](const int *begin, const int *end, int stride) {
+        for (const int *v = begin; v < end; v += stride)
+            if (Stripped(*v) == d) return true;
+        return false;
+    };
+    if (in(std::begin(kE6), std::end(kE6), 1)) return "E6";
+    if (in(std::begin(kE12), std::end(kE12), 1)) return "E12";
+    if (in(std::begin(kE24), std::end(kE24), 1)) return "E24";
+    if (in(std::begin(kE192), std::end(kE192), 4)) return "E48";
+    if (in(std::begin(kE192), std::end(kE192), 2)) return "E96";
+    if (in(std::begin(kE192), std::end(kE192), 1)) return "E192";
+    return "";
+}
+
+// What a colour may be in each place, by its facts.
+bool Offered(Table role, Colour c) {
+    const ColourInfo &info = Describe(c);
+    switch (role) {
+    case Table::FirstDigit: return info.digit >= 1;
+    case Table::SecondDigit: return info.digit >= 0;
+    case Table::Multiplier: return true;
+    case Table::Tolerance: return info.toleranceCode > 0;
+    }
+    return false;
+}
+
+struct Bands {
+    long digits = 0;  // the significant digits as a number
+    int multiplierCode = 0;
+    std::optional<Colour> tolerance;
+    std::string line;  // as the readout writes it
+};
+
+// The reading's digits, multiplier, tolerance and line (the readout's own
+// composition, which has tests of its own); none where a band is not a
+// value its place may hold.
+std::optional<Bands> Read(BandCount count, const std::vector<std::optional<Colour>> &bands) {
+    const bool five = count == BandCount::Five;
+    const std::size_t places = five ? 5 : 4;
+    const Table roles[] = {Table::FirstDigit, Table::SecondDigit,
+                           five ? Table::SecondDigit : Table::Multiplier,
+                           five ? Table::Multiplier : Table::Tolerance, Table::Tolerance};
+    Bands b;
+    std::vector<int> d;
+    for (std::size_t i = 0; i < places; ++i) {
+        if (!bands[i] && roles[i] == Table::Tolerance) continue;
+        if (!bands[i] || !Offered(roles[i], *bands[i])) return std::nullopt;
+        const ColourInfo &info = Describe(*bands[i]);
+        if (roles[i] == Table::Multiplier) b.multiplierCode = info.multiplierCode;
+        else if (roles[i] == Table::Tolerance) b.tolerance = bands[i];
+        else d.push_back(info.digit);
+    }
+    for (const int digit : d) b.digits = b.digits * 10 + digit;
+    const std::string tolerance = b.tolerance ? std::string(Describe(*b.tolerance).toleranceText) : "";
+    const Readout r = five ? ComposeNominal(count, d[0], d[1], d[2], b.multiplierCode, "", tolerance)
+                           : ComposeNominal(count, d[0], d[1], b.multiplierCode, 0, tolerance, "");
+    b.line = *r.value + (b.tolerance ? " " + r.tolerance : "");
+    return b;
+}
+
+// n × 10^shift with a decimal comma and no trailing zeros.
+std::string Number(long long n, int shift) {
+    std::string text = std::to_string(n);
+    if (shift >= 0) return text + std::string(static_cast<std::size_t>(shift), '0');
+    while (static_cast<int>(text.size()) <= -shift) text = "0" + text;
+    text.insert(text.size() - static_cast<std::size_t>(-shift), ",");
+    while (text.back() == '0') text.pop_back();
+    if (text.back() == ',') text.pop_back();
+    return text;
+}
+
+// A reading as resistors are made: standard, and in a series of its
+// tolerance where it has one.
+bool Expected(BandCount count, const std::vector<std::optional<Colour>> &bands) {
+    const auto b = Read(count, bands);
+    if (!b || Series(b->digits).empty()) return false;
+    if (!b->tolerance) return true;
+    for (const std::string &series : MadeIn(std::string(Describe(*b->tolerance).toleranceText)))
+        if (InNamed(series, b->digits)) return true;
+    return false;
+}
+
+// The lookalike colours, by name, in the order they are tried.
+constexpr std::pair<const char *, const char *> kLookalikes[] = {
+    {"Черный", "Коричневый"},  {"Коричневый", "Красный"}, {"Красный", "Оранжевый"},
+    {"Оранжевый", "Желтый"},   {"Желтый", "Золотистый"},  {"Золотистый", "Коричневый"},
+    {"Зеленый", "Голубой"},    {"Голубой", "Фиолетовый"}, {"Фиолетовый", "Серый"},
+    {"Серый", "Белый"},        {"Серый", "Серебристый"}};
+
+std::optional<Colour> Named(const std::string &name) {
+    for (int c = 0; c < 12; ++c)
+        if (Describe(static_cast<Colour>(c)).entry == name) return static_cast<Colour>(c);
+    return std::nullopt;
+}
+
+// The whole check, line by line.
+std::string Check(BandCount count, const std::vector<std::optional<Colour>> &bands) {
+    const Bands b = *Read(count, bands);
+    std::string text = b.line;
+    const std::size_t places = count == BandCount::Five ? 5 : 4;
+    if (!b.tolerance && places == 4) {
+        const std::string unit = b.line.substr(b.line.find(' ') + 1);
+        const int thousands = unit == "Ом" ? 0 : unit == "кОм" ? 1 : unit == "МОм" ? 2 : 3;
+        const int shift = b.multiplierCode - 3 - 4 - 3 * thousands;
+        text += "\nЕсли полосы допуска нет: ±20%, от " + Number(b.digits * 8000, shift) + " до " +
+                Number(b.digits * 12000, shift) + " " + unit;
+    }
+    if (b.tolerance) {
+        // The readout's unit is the line's last word; its power of a thousand.
+        const std::string unit = b.line.substr(b.line.find(' ') + 1,
+                                               b.line.find(' ', b.line.find(' ') + 1) -
+                                                   b.line.find(' ') - 1);
+        const int thousands = unit == "Ом" ? 0 : unit == "кОм" ? 1 : unit == "МОм" ? 2 : 3;
+        const long long h = Describe(*b.tolerance).toleranceHundredths;
+        // value × (10000 ± h) / 10000, in the readout's unit.
+        const int shift = b.multiplierCode - 3 - 4 - 3 * thousands;
+        text += "\nот " + Number(b.digits * (10000 - h), shift) + " до " +
+                Number(b.digits * (10000 + h), shift) + " " + unit;
+    }
+    const std::string series = Series(b.digits);
+    const bool expected = Expected(count, bands);
+    if (!series.empty()) {
+        text += "\nСтандартный номинал: ряд " + series;
+        if (!expected) {
+            const std::string tolerance(Describe(*b.tolerance).toleranceText);
+            const auto made = MadeIn(tolerance);
+            text += "\nДля допуска " + tolerance +
+                    (made.size() == 1 ? " обычен ряд " + made[0] + ", а в нём"
+                                      : " обычны ряды " + made[0] + " и " + made[1] + ", а в них") +
+                    " такого номинала нет.";
+        }
+    } else {
+        text += "\nНестандартный номинал: его нет ни в одном ряду E6–E192. Проверьте цвета полос.";
+        std::vector<std::optional<Colour>> reversed(
+            bands.rbegin() + static_cast<long>(5 - places), bands.rend());
+        reversed.resize(5);
+        if (bands[places - 1]) {
+            if (const auto other = Read(count, reversed))
+                if (const std::string s = Series(other->digits); !s.empty())
+                    text += "\nС другого конца: " + other->line + " (ряд " + s + ")";
+        }
+    }
+    if (expected) return text;
+    // One band at a time from the left, each through the pairs in order.
+    const char *const names[] = {"первая", "вторая", "третья", "четвёртая", "пятая"};
+    int shown = 0;
+    for (std::size_t band = 0; band < places && shown < 3; ++band) {
+        if (!bands[band]) continue;
+        const std::string picked(Describe(*bands[band]).entry);
+        for (const auto &[x, y] : kLookalikes) {
+            const std::string other = picked == x ? y : picked == y ? x : "";
+            if (other.empty()) continue;
+            std::vector<std::optional<Colour>> candidate = bands;
+            candidate[band] = Named(other);
+            if (!Read(count, candidate) || !Expected(count, candidate)) continue;  // not offered there, or not made
+            text += "\nМожет быть: " + Read(count, candidate)->line + " — " + names[band] +
+                    " полоса «" + other + "», а не «" + picked + "»";
+            if (++shown == 3) break;
+        }
+    }
+    return text;
+}
+
+}  // namespace second
+
+TEST(CoreCheck, OverEveryReadingAsASecondStatementHasIt) {
+    for (const BandCount count : {BandCount::Four, BandCount::Five}) {
+        const auto roles = BandRoles(count);
+        const std::size_t last = roles.size() - 1;
+        std::vector<std::size_t> at(roles.size(), 0);  // the tolerance's last place: none
+        int readings = 0;
+        for (;;) {
+            Reading reading{count, {}};
+            std::vector<std::optional<Colour>> bands(5);
+            for (std::size_t band = 0; band < roles.size(); ++band) {
+                const auto entries = Entries(roles[band]);
+                if (at[band] < entries.size()) reading.bands[band] = bands[band] = entries[at[band]];
+            }
+            const auto text = CheckText(reading);
+            ASSERT_TRUE(text);
+            ASSERT_EQ(*text, second::Check(count, bands));
+            ++readings;
+            std::size_t band = 0;
+            const auto size = [&](std::size_t b) {
+                return Entries(roles[b]).size() + (b == last ? 1 : 0);
+            };
+            while (band < roles.size() && ++at[band] == size(band)) at[band++] = 0;
+            if (band == roles.size()) break;
+        }
+        EXPECT_EQ(readings, count == BandCount::Four ? 9 * 10 * 12 * 9 : 9 * 10 * 10 * 12 * 9);
+    }
+}
+
+}  // namespace
+}  // namespace colorcode
