@@ -132,6 +132,20 @@ std::optional<std::string> ToleranceSeriesLine(const Reading &reading) {
                               : head + " обычны ряды " + names + ", а в них такого номинала нет.";
 }
 
+// "С другого конца: 249 Ом ±1% (ряд E48)", for a reading not expected: the
+// same bands read from the other end, where that reading is expected or,
+// for a value in no series at all, standard in any series.
+std::optional<std::string> OtherEndLine(const Reading &reading, bool standard) {
+    const auto other = Reversed(reading);
+    if (!other) return std::nullopt;
+    const auto value = ValueOf(*other);
+    const auto series = value ? SmallestSeries(*value) : std::nullopt;
+    if (!series || (standard && !Expected(*other))) return std::nullopt;
+    const auto line = ReadingLine(*other);
+    if (!line) return std::nullopt;
+    return "С другого конца: " + *line + " (ряд " + std::string(SeriesName(*series)) + ")";
+}
+
 // The expected readings one lookalike colour away, band by band from the
 // left, the first few: "Может быть: 2,7 кОм ±2% — первая полоса «Красный», а
 // не «Коричневый»".
@@ -221,23 +235,17 @@ std::optional<std::string> CheckText(const Reading &reading) {
         if (const auto range = RangeWithin(reading, kNoBandToleranceHundredths))
             *text += "\nЕсли полосы допуска нет: ±20%, " + *range;
     if (const auto range = RangeText(reading)) *text += '\n' + *range;
-    if (const auto series = SmallestSeries(*value)) {
+    const auto series = SmallestSeries(*value);
+    if (series) {
         *text += "\nСтандартный номинал: ряд " + std::string(SeriesName(*series));
         if (!expected)
             if (const auto line = ToleranceSeriesLine(reading)) *text += '\n' + *line;
     } else {
         *text += "\nНестандартный номинал: его нет ни в одном ряду E6–E192. Проверьте цвета полос.";
-        if (const auto other = Reversed(reading)) {
-            const auto otherValue = ValueOf(*other);
-            const auto otherSeries = otherValue ? SmallestSeries(*otherValue) : std::nullopt;
-            const auto otherLine = otherSeries ? ReadingLine(*other) : std::nullopt;
-            if (otherLine)
-                *text += "\nС другого конца: " + *otherLine + " (ряд " +
-                         std::string(SeriesName(*otherSeries)) + ")";
-        }
     }
-    if (!expected)
-        for (const std::string &line : Suggestions(reading)) *text += '\n' + line;
+    if (expected) return text;
+    if (const auto line = OtherEndLine(reading, series.has_value())) *text += '\n' + *line;
+    for (const std::string &line : Suggestions(reading)) *text += '\n' + line;
     return text;
 }
 

@@ -58,10 +58,11 @@ std::optional<Reading> Reversed(const Reading &reading);
 // The whole check, a line each: the reading; with four bands and no tolerance
 // band, the ±20% range; the range its tolerance allows (with a tolerance);
 // the series verdict ("Стандартный номинал: ряд E12", or that it is in none);
-// for a standard value that its tolerance's series lack, those series; for a
-// non-standard value whose other-end reading is standard, that reading; and,
-// for a reading not expected (in no series, or in none of its tolerance's),
-// up to three expected readings one lookalike colour away ("Может быть: …").
+// for a standard value that its tolerance's series lack, those series; and,
+// for a reading not expected (in no series, or in none of its tolerance's):
+// the reading from the other end where that one is expected (or, for a
+// value in no series, standard at all), "С другого конца: …", then up to
+// three expected readings one lookalike colour away ("Может быть: …").
 // None until every value band is picked.
 std::optional<std::string> CheckText(const Reading &reading);
 

@@ -73,8 +73,20 @@ public:
 
 const QIcon &Swatches::Of(colorcode::Colour colour) {
     QIcon &icon = icons_[static_cast<std::size_t>(colour)];
-    if (icon.isNull()) icon = SwatchIcon(DrawingColour(colorcode::Describe(colour).drawing));
+    if (icon.isNull()) icon = SwatchIcon(LookOf(colour, edge_));
     return icon;
+}
+
+void Swatches::SetEdge(const QColor &edge) {
+    if (edge == edge_) return;
+    edge_ = edge;
+    icons_ = {};
+}
+
+void ColourList::RenewSwatches(Swatches &swatches) {
+    const auto colours = colorcode::Entries(OfferedTable());
+    for (int row = 0; row < count() && row < static_cast<int>(colours.size()); ++row)
+        setItemIcon(row, swatches.Of(colours[row]));
 }
 
 ColourList::ColourList(QWidget *parent) : QComboBox(parent) {}

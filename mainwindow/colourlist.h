@@ -8,6 +8,7 @@
 // set by one call.
 #pragma once
 
+#include <QColor>
 #include <QComboBox>
 #include <QIcon>
 
@@ -21,8 +22,12 @@ class Swatches {
 public:
     const QIcon &Of(colorcode::Colour colour);
 
+    // The swatches' edge (see SwatchEdge); a new edge makes them anew.
+    void SetEdge(const QColor &edge);
+
 private:
     std::array<QIcon, 12> icons_;
+    QColor edge_ = Qt::black;
 };
 
 class ColourList : public QComboBox {
@@ -42,6 +47,9 @@ public:
 
     // The row of the entry shown; none while the list shows nothing.
     std::optional<colorcode::Row> PickedRow() const;
+
+    // Gives every entry its swatch again, after the swatches changed.
+    void RenewSwatches(Swatches &swatches);
 
     // Shows `colour`'s entry; no entry for none or where the list lacks it.
     // Sends no pick.

@@ -12,7 +12,9 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
+#include <QMouseEvent>
 #include <QStatusBar>
+#include <QToolTip>
 
 #include <algorithm>
 #include <span>
@@ -23,6 +25,7 @@
 #include "readablecolours.h"
 #include "reading.h"
 #include "shapewidget.h"
+#include "swatch.h"
 #include "utf8.h"
 #include "ui_tform1.h"
 
@@ -126,9 +129,11 @@ TForm1::TForm1(QWidget *parent)
     // Ctrl+М are Ctrl+C, Ctrl+L, Ctrl+V there), where Qt sees Cyrillic
     // letters only.
     const auto windowAction = [this](const QString &text, const QKeySequence &keys,
-                                     char16_t cyrillic) {
+                                     char16_t cyrillic,
+                                     Qt::KeyboardModifiers modifiers = Qt::ControlModifier) {
         auto *action = new QAction(text, this);
-        action->setShortcuts({keys, QKeySequence(Qt::CTRL | QChar(cyrillic).unicode())});
+        action->setShortcuts(
+            {keys, QKeySequence(QKeyCombination(modifiers, Qt::Key(QChar(cyrillic).unicode())))});
         action->setShortcutContext(Qt::WindowShortcut);
         action->setShortcutVisibleInContextMenu(true);
         addAction(action);
@@ -147,6 +152,35 @@ TForm1::TForm1(QWidget *parent)
     connect(valueAction_, &QAction::triggered, this, [this] { AskForValue(readingLine_); });
     connect(windowAction(QString(), QKeySequence::Paste, u'М'), &QAction::triggered, this,
             [this] { AskForValue(QGuiApplication::clipboard()->text().trimmed()); });
+    // The bands read from the other end, as if picked so (Ctrl+R: К on a
+    // Cyrillic layout); greyed where they can't be.
+    reverseAction_ = windowAction(QStringLiteral("Прочесть с другого конца"),
+                                  Qt::CTRL | Qt::Key_R, u'К');
+    reverseAction_->setEnabled(false);
+    connect(reverseAction_, &QAction::triggered, this, &TForm1::ReadFromTheOtherEnd);
+    // The check from the keyboard, shown where its tooltip shows; and
+    // copied whole by Ctrl+Shift+C.
+    checkAction_ = new QAction(QStringLiteral("Проверка номинала"), this);
+    addAction(checkAction_);
+    checkAction_->setEnabled(false);
+    connect(checkAction_, &QAction::triggered, this, &TForm1::ShowCheck);
+    copyCheckAction_ = windowAction(QString(), Qt::CTRL | Qt::SHIFT | Qt::Key_C, u'С',
+                                    Qt::ControlModifier | Qt::ShiftModifier);
+    copyCheckAction_->setEnabled(false);
+    connect(copyCheckAction_, &QAction::triggered, this, [this] {
+        if (!checkText_.isEmpty()) QGuiApplication::clipboard()->setText(checkText_);
+    });
+    // The check's tooltip shows below the readout, not over its tolerance.
+    for (QWidget *readout : {static_cast<QWidget *>(ui->Label12),
+                             static_cast<QWidget *>(ui->Label13)})
+        readout->installEventFilter(this);
+    // A click on a band opens its list (the drawing's other shapes let the
+    // mouse through to the window).
+    for (const BandRow &row : rows_) {
+        row.band->setAttribute(Qt::WA_TransparentForMouseEvents, false);
+        row.band->setCursor(Qt::PointingHandCursor);
+        row.band->installEventFilter(this);
+    }
 
     FormCreate();
 }
@@ -301,9 +335,47 @@ void TForm1::ShowNominal(NoValue noValue) {
     ui->Label12->setToolTip(checkText);
     ui->Label13->setToolTip(checkText);
     ui->Label12->setAccessibleDescription(checkText);
+    checkText_ = checkText;
     const auto line = colorcode::ReadingLine(reading);
     readingLine_ = line ? Utf8(*line) : QString();
     copyAction_->setEnabled(!readingLine_.isEmpty());
+    checkAction_->setEnabled(!checkText_.isEmpty());
+    copyCheckAction_->setEnabled(!checkText_.isEmpty());
+    reverseAction_->setEnabled(colorcode::Reversed(reading).has_value());
+    if (checkNote_ && checkNote_->isVisible()) checkNote_->hide();
+}
+
+void TForm1::ReadFromTheOtherEnd() {
+    if (const auto reversed = colorcode::Reversed(CurrentReading())) ApplyBands(*reversed);
+}
+
+// Where the check shows, by the mouse or from the menu: just below the
+// readout, clear of its tolerance.
+QPoint TForm1::BelowReadout() const {
+    return ui->Label12->mapToGlobal(QPoint(0, ui->Label13->geometry().bottom() + 1 -
+                                                  ui->Label12->geometry().top()));
+}
+
+// The check from the keyboard: shown as its tooltip would be, until Esc, a
+// click or the next key.
+void TForm1::ShowCheck() {
+    if (checkText_.isEmpty()) return;
+    if (!checkNote_) {
+        checkNote_ = new QLabel(this, Qt::ToolTip | Qt::BypassGraphicsProxyWidget);
+        checkNote_->setForegroundRole(QPalette::ToolTipText);
+        checkNote_->setBackgroundRole(QPalette::ToolTipBase);
+        checkNote_->setPalette(QToolTip::palette());
+        checkNote_->setFont(QToolTip::font());
+        checkNote_->setAutoFillBackground(true);
+        checkNote_->setFrameStyle(QFrame::Box | QFrame::Plain);
+        checkNote_->setMargin(4);
+        checkNote_->setTextFormat(Qt::PlainText);
+    }
+    checkNote_->setText(checkText_);
+    checkNote_->adjustSize();
+    checkNote_->move(BelowReadout());
+    checkNote_->show();
+    qApp->installEventFilter(this);
 }
 
 // The colours the lists show now, band by band.
@@ -340,12 +412,51 @@ void TForm1::ShowContextMenu(const QPoint &globalPos) {
         contextMenu_ = new QMenu(this);
         contextMenu_->addAction(copyAction_);
         contextMenu_->addAction(valueAction_);
+        contextMenu_->addAction(reverseAction_);
+        contextMenu_->addAction(checkAction_);
     }
     contextMenu_->popup(globalPos);
 }
 
 bool TForm1::eventFilter(QObject *watched, QEvent *event) {
-    if (event->type() != QEvent::KeyPress) return DesignForm::eventFilter(watched, event);
+    // The check shown from the menu goes at the next key or click, which
+    // then does what it does.
+    if (checkNote_ && checkNote_->isVisible() &&
+        (event->type() == QEvent::KeyPress || event->type() == QEvent::MouseButtonPress)) {
+        checkNote_->hide();
+        qApp->removeEventFilter(this);
+    }
+    if (watched == ui->Label12 || watched == ui->Label13) {
+        if (event->type() != QEvent::ToolTip) return false;
+        if (checkText_.isEmpty())
+            QToolTip::hideText();
+        else
+            QToolTip::showText(BelowReadout(), checkText_, static_cast<QWidget *>(watched));
+        return true;
+    }
+    // A click on a band: the list opens as the button comes up over it (had
+    // it opened at the press, the release would go to the drop-down and
+    // could close it at once).
+    for (std::size_t band = 0; band < rows_.size(); ++band) {
+        if (watched != rows_[band].band) continue;
+        const bool press = event->type() == QEvent::MouseButtonPress;
+        if (!press && event->type() != QEvent::MouseButtonRelease) return false;
+        const auto *click = static_cast<QMouseEvent *>(event);
+        ColourList *list = rows_[band].list;
+        if (click->button() != Qt::LeftButton || !list->isVisible()) return false;
+        if (!press && rows_[band].band->rect().contains(click->position().toPoint())) {
+            list->setFocus(Qt::MouseFocusReason);
+            list->showPopup();
+        }
+        return true;
+    }
+    // The keys of the choices and the lists.
+    const bool ours =
+        watched == ui->RadioGroup1Item0 || watched == ui->RadioGroup1Item1 ||
+        std::any_of(rows_.begin(), rows_.end(),
+                    [watched](const BandRow &row) { return row.list == watched; });
+    if (!ours || event->type() != QEvent::KeyPress)
+        return DesignForm::eventFilter(watched, event);
     const auto *key = static_cast<QKeyEvent *>(event);
     auto *control = static_cast<QWidget *>(watched);
     if (!control->isVisible()) return true;  // a hidden list takes no keys
@@ -378,6 +489,9 @@ void TForm1::UseReadableColours() {
     const bool dark = DarkPalette(colours);
     if (!dark && !darkColours_) return;
     darkColours_ = dark;
+    // The lists' swatches get an edge that shows on the palette.
+    swatches_.SetEdge(SwatchEdge(colours));
+    for (const BandRow &row : rows_) row.list->RenewSwatches(swatches_);
     const QColor readout = dark ? ReadableOn(colours, readoutColour_, 4.5) : readoutColour_;
     for (QWidget *label : {ui->Label12, ui->Label13}) SetTextColour(label, readout);
     const QColor outline =

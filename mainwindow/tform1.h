@@ -45,6 +45,7 @@
 
 class AutoSizeLabel;
 class QAction;
+class QLabel;
 class QMenu;
 class ShapeWidget;
 namespace Ui {
@@ -123,6 +124,9 @@ private:
     void ShowContextMenu(const QPoint &globalPos);
     QPoint UnderFocus() const;
     void UseReadableColours();
+    void ReadFromTheOtherEnd();
+    void ShowCheck();
+    QPoint BelowReadout() const;
 
     struct Captions {
         QString drawing;  // beside the band in the drawing
@@ -156,6 +160,11 @@ private:
     QString readingLine_;
     QAction *copyAction_ = nullptr;
     QAction *valueAction_ = nullptr;
+    QAction *reverseAction_ = nullptr;
+    QAction *checkAction_ = nullptr;
+    QAction *copyCheckAction_ = nullptr;
+    QString checkText_;           // the whole check, as its tooltip shows it
+    QLabel *checkNote_ = nullptr; // the check shown from the menu; made on first use
     ValueDialog valueDialog_;
     QMenu *contextMenu_ = nullptr;  // made on first use
 };

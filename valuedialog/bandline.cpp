@@ -38,7 +38,7 @@ QList<BandLine::Piece> BandLine::Pieces() const {
             pieces.append({word, std::nullopt});
     };
     words(lead_);
-    for (const Band &band : bands_) pieces.append({band.name, band.fill});
+    for (const Band &band : bands_) pieces.append({band.name, band.look});
     words(note_);
     return pieces;
 }
@@ -83,7 +83,9 @@ void BandLine::paintEvent(QPaintEvent *) {
         int x = p.box.left();
         if (p.piece.swatch) {
             const QRect square(x, p.box.top() + (p.box.height() - kSwatch) / 2, kSwatch, kSwatch);
-            PaintSwatch(painter, square, *p.piece.swatch);
+            SwatchLook look = *p.piece.swatch;
+            look.edge = SwatchEdge(palette());
+            PaintSwatch(painter, square, look);
             x += kSwatch + kAfterSwatch;
         }
         painter.drawText(x, baseline, p.piece.text);

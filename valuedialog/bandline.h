@@ -13,12 +13,14 @@
 
 #include <optional>
 
+#include "swatch.h"
+
 class BandLine : public QWidget {
     Q_OBJECT
 
 public:
     struct Band {
-        QColor fill;
+        SwatchLook look;  // its edge is the line's own (black, or on a dark palette its text's)
         QString name;
     };
 
@@ -42,7 +44,7 @@ private:
     // One unbreakable piece: a word, or a band's swatch and name.
     struct Piece {
         QString text;
-        std::optional<QColor> swatch;
+        std::optional<SwatchLook> swatch;
     };
     struct Placed {
         Piece piece;

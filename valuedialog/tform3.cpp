@@ -70,8 +70,7 @@ void TForm3::Edit1Change() {
         QList<BandLine::Band> bands;
         for (const auto &colour : bands_->bands)
             if (colour)
-                bands.append({DrawingColour(colorcode::Describe(*colour).drawing),
-                              Utf8(colorcode::Describe(*colour).entry)});
+                bands.append({LookOf(*colour), Utf8(colorcode::Describe(*colour).entry)});
         ui->BandLine1->ShowBands(bands_->count == colorcode::BandCount::Five
                                      ? QStringLiteral("5 полос:")
                                      : QStringLiteral("4 полосы:"),

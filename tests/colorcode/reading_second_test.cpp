@@ -157,6 +157,16 @@ bool Expected(BandCount count, const std::vector<std::optional<Colour>> &bands) 
     return false;
 }
 
+// The bands read from the other end, by hand: the last first.
+std::vector<std::optional<Colour>> Reversed(BandCount count,
+                                            const std::vector<std::optional<Colour>> &bands) {
+    const std::size_t places = count == BandCount::Five ? 5 : 4;
+    std::vector<std::optional<Colour>> reversed(bands.rbegin() + static_cast<long>(5 - places),
+                                                bands.rend());
+    reversed.resize(5);
+    return reversed;
+}
+
 // The lookalike colours, by name, in the order they are tried.
 constexpr std::pair<const char *, const char *> kLookalikes[] = {
     {"Черный", "Коричневый"},  {"Коричневый", "Красный"}, {"Красный", "Оранжевый"},
@@ -208,16 +218,17 @@ std::string Check(BandCount count, const std::vector<std::optional<Colour>> &ban
         }
     } else {
         text += "\nНестандартный номинал: его нет ни в одном ряду E6–E192. Проверьте цвета полос.";
-        std::vector<std::optional<Colour>> reversed(
-            bands.rbegin() + static_cast<long>(5 - places), bands.rend());
-        reversed.resize(5);
-        if (bands[places - 1]) {
-            if (const auto other = Read(count, reversed))
-                if (const std::string s = Series(other->digits); !s.empty())
-                    text += "\nС другого конца: " + other->line + " (ряд " + s + ")";
-        }
     }
     if (expected) return text;
+    // Read from the other end: said where that reading is expected, or, for
+    // a value in no series, where it is in one.
+    if (bands[places - 1]) {
+        const std::vector<std::optional<Colour>> reversed = Reversed(count, bands);
+        if (const auto other = Read(count, reversed))
+            if (const std::string s = Series(other->digits);
+                !s.empty() && (series.empty() || Expected(count, reversed)))
+                text += "\nС другого конца: " + other->line + " (ряд " + s + ")";
+    }
     // One band at a time from the left, each through the pairs in order.
     const char *const names[] = {"первая", "вторая", "третья", "четвёртая", "пятая"};
     int shown = 0;
@@ -266,6 +277,51 @@ TEST(CoreCheck, OverEveryReadingAsASecondStatementHasIt) {
         }
         EXPECT_EQ(readings, count == BandCount::Four ? 9 * 10 * 12 * 9 : 9 * 10 * 10 * 12 * 9);
     }
+}
+
+// The hint from the other end, over every reading with all its bands: given
+// exactly where the reading is not expected and its reverse is (or, for a
+// value in no series, where the reverse is standard); never where both ends
+// are expected.
+TEST(CoreCheck, TheOtherEndWhereOnlyItIsExpected) {
+    int hinted = 0, bothExpected = 0;
+    for (const BandCount count : {BandCount::Four, BandCount::Five}) {
+        const auto roles = BandRoles(count);
+        std::vector<std::size_t> at(roles.size(), 0);
+        for (;;) {
+            Reading reading{count, {}};
+            std::vector<std::optional<Colour>> bands(5);
+            for (std::size_t band = 0; band < roles.size(); ++band)
+                reading.bands[band] = bands[band] = Entries(roles[band])[at[band]];
+            const std::vector<std::optional<Colour>> reversed = second::Reversed(count, bands);
+            const auto other = second::Read(count, reversed);
+            const bool itself = second::Expected(count, bands);
+            const bool back = other && second::Expected(count, reversed);
+            const bool standard = !second::Series(second::Read(count, bands)->digits).empty();
+            const bool want = !itself && other && !second::Series(other->digits).empty() &&
+                              (back || !standard);
+            const std::string text = *CheckText(reading);
+            const auto hint = text.find("\nС другого конца: ");
+            ASSERT_EQ(hint != std::string::npos, want) << text;
+            if (want) {
+                ++hinted;
+                // Before any suggestion.
+                const auto suggestion = text.find("\nМожет быть: ");
+                EXPECT_TRUE(suggestion == std::string::npos || suggestion > hint) << text;
+            }
+            if (itself && back) ++bothExpected;
+            std::size_t band = 0;
+            while (band < roles.size() && ++at[band] == Entries(roles[band]).size()) at[band++] = 0;
+            if (band == roles.size()) break;
+        }
+    }
+    EXPECT_GT(hinted, 1000);
+    EXPECT_GT(bothExpected, 100);
+    // The reading the issue met: 249 Ом ±1% read backwards.
+    const Reading backwards{BandCount::Five, {Brown, Black, White, Yellow, Red}};
+    EXPECT_NE(CheckText(backwards)->find("\nС другого конца: 249 Ом ±1% (ряд E48)"),
+              std::string::npos)
+        << *CheckText(backwards);
 }
 
 }  // namespace

@@ -278,8 +278,10 @@ INSTANTIATE_TEST_SUITE_P(Checks, CoreCheckTest, testing::ValuesIn(kChecks),
                          [](const auto &info) { return std::string(info.param.name); });
 
 // Over every reading the lists can make: a check exactly when the value bands
-// are there, its first line the reading, and the hint only for a
-// non-standard value whose other end is a standard reading.
+// are there, its first line the reading; the hint for every non-standard
+// value whose other end is a standard reading, and otherwise only for a
+// standard value unusual for its tolerance whose other end is standard
+// (reading_second_test.cpp states exactly when).
 TEST(CoreCheck, OverEveryReading) {
     for (const BandCount count : {BandCount::Four, BandCount::Five}) {
         const auto roles = BandRoles(count);
@@ -295,8 +297,15 @@ TEST(CoreCheck, OverEveryReading) {
             const bool standard = SmallestSeries(*ValueOf(reading)).has_value();
             const auto other = Reversed(reading);
             const bool otherStandard = other && SmallestSeries(*ValueOf(*other)).has_value();
-            EXPECT_EQ(text->find("С другого конца") != std::string::npos, !standard && otherStandard)
-                << *text;
+            const bool hint = text->find("С другого конца") != std::string::npos;
+            if (!standard && otherStandard) {
+                EXPECT_TRUE(hint) << *text;
+            }
+            if (hint) {
+                EXPECT_TRUE(otherStandard) << *text;
+                EXPECT_TRUE(!standard || text->find("\nДля допуска ") != std::string::npos)
+                    << *text;
+            }
             ++readings;
             std::size_t band = 0;
             while (band < roles.size() && ++at[band] == Entries(roles[band]).size()) at[band++] = 0;

@@ -415,30 +415,38 @@ choose_bands() {
     BANDS=$1
 }
 # pick LIST COLOUR: opens list LIST (1 to 5) with a click and clicks the
-# entry COLOUR ("Красный") in the drop-down.
-pick() {
+# entry COLOUR ("Красный") in the drop-down. pick_by_band N COLOUR: the same,
+# the list opened by a click on band N of the drawing.
+pick() { _pick_at "list$1" "$1" "$2"; }
+pick_by_band() { _pick_at "band$1" "$1" "$2"; }
+_pick_at() {
     local -n roles="ROLES_$BANDS"
     local -a entries
-    read -r -a entries <<<"${ENTRIES[${roles[$1 - 1]}]}"
+    read -r -a entries <<<"${ENTRIES[${roles[$2 - 1]}]}"
     local index
     for index in "${!entries[@]}"; do
-        if [ "${entries[$index]}" = "$2" ]; then
-            local x y
-            read -r x y < <(place "list$1")
-            pick_entry "$APP_WINDOW" "$x" "$y" "$index" "${#entries[@]}"
+        if [ "${entries[$index]}" = "$3" ]; then
+            click "$1"
+            click_entry "$index" "${#entries[@]}" "$1"
             return 0
         fi
     done
-    fail "list $1 (${roles[$1 - 1]}, $BANDS bands) offers no \"$2\""
+    fail "list $2 (${roles[$2 - 1]}, $BANDS bands) offers no \"$3\""
 }
 
 # pick_entry WINDOW LIST_X LIST_Y INDEX COUNT: opens the list at client
 # (LIST_X, LIST_Y) with a click, then clicks entry INDEX of its COUNT
 # entries in the drop-down that appears.
 pick_entry() {
-    local window=$1 index=$4 count=$5 popup x y w h
-    click_client "$window" "$2" "$3"
-    popup=$(wait_for_popup) || fail "no drop-down opened at $2,$3"
+    click_client "$1" "$2" "$3"
+    click_entry "$4" "$5" "$2,$3"
+}
+
+# click_entry INDEX COUNT WHERE: clicks entry INDEX of the COUNT entries in
+# the drop-down that opens (by a click at WHERE).
+click_entry() {
+    local index=$1 count=$2 popup x y w h
+    popup=$(wait_for_popup) || fail "no drop-down opened at $3"
     read -r x y w h < <(window_geometry "$popup")
     # Entries share the height inside a 1-pixel frame.
     local tx=$((x + w / 2)) ty=$((y + 1 + (2 * index + 1) * (h - 2) / (2 * count)))

@@ -281,10 +281,14 @@ TEST_F(SwitchTest, EveryEntryShowsASwatchOfItsColour) {
                                           list->objectName().toStdString() + " " +
                                           list->itemText(i).toStdString();
                 std::optional<colorcode::TColor> drawing;
+                bool metal = false;
                 for (int c = 0; c < 12; ++c) {
                     const auto colour = static_cast<colorcode::Colour>(c);
-                    if (list->itemText(i) == EntryText(colour))
+                    if (list->itemText(i) == EntryText(colour)) {
                         drawing = colorcode::Describe(colour).drawing;
+                        metal = colour == colorcode::Colour::Gold ||
+                                colour == colorcode::Colour::Silver;
+                    }
                 }
                 ASSERT_TRUE(drawing) << where;
                 for (const int scale : {1, 2}) {
@@ -292,10 +296,11 @@ TEST_F(SwitchTest, EveryEntryShowsASwatchOfItsColour) {
                                               .pixmap(QSize(16, 16), qreal(scale))
                                               .toImage();
                     ASSERT_EQ(swatch.size(), QSize(16, 16) * scale) << where;
+                    EXPECT_EQ(swatch.pixelColor(2 * scale, 8 * scale), QColor(Qt::black)) << where;
+                    if (metal) continue;  // a gradient: swatch_test.cpp
                     EXPECT_EQ(swatch.pixelColor(8 * scale, 8 * scale),
                               DrawingColour(*drawing))
                         << where;
-                    EXPECT_EQ(swatch.pixelColor(2 * scale, 8 * scale), QColor(Qt::black)) << where;
                     EXPECT_EQ(swatch.pixelColor(3 * scale, 8 * scale),
                               DrawingColour(*drawing))
                         << where;
