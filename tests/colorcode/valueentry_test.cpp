@@ -28,6 +28,16 @@ const EntryCase kEntries[] = {
     // Numbers with every unit form, comma and point, either case.
     {"4,7 кОм", F4, Four(Yellow, Violet, Red)},
     {"4.7 кОм", F4, Four(Yellow, Violet, Red)},
+    // A comma before three digits is decimal in the Russian forms, as ever;
+    // ohms in English, and a point, read as such.
+    {"1,000 Ом", F4, Four(Brown, Black, Gold)},
+    {"4,700 кОм", F4, Four(Yellow, Violet, Red)},
+    {"4,700 кОм ±5%", F4, Four(Yellow, Violet, Red, Gold)},
+    {"1,000", F4, Four(Brown, Black, Gold)},
+    {"1.000 Ohm", F4, Four(Brown, Black, Gold)},
+    {"330 ohms", F4, Four(Orange, Orange, Brown)},
+    {"330 OHMS", F4, Four(Orange, Orange, Brown)},
+    {"0,470 Ohm", F4, Four(Yellow, Violet, Silver)},
     {"4,7кОм", F4, Four(Yellow, Violet, Red)},
     {"4,7 КОМ", F4, Four(Yellow, Violet, Red)},
     {"4,7 k", F4, Four(Yellow, Violet, Red)},
@@ -280,29 +290,6 @@ TEST(Entry, FormatCharactersAreReadAsAbsent) {
     // A text of format characters alone is empty.
     EXPECT_EQ(std::get<Refusal>(BandsForValue("\u200B\u200E", BandCount::Four)).reason,
               kEmptyReason);
-}
-
-// A comma before three digits is decimal in the Russian forms, as ever.
-TEST(Entry, ARussianCommaBeforeThreeDigitsIsDecimal) {
-    const struct {
-        std::string_view text;
-        Reading bands;
-    } cases[] = {
-        {"1,000 Ом", {BandCount::Four, {Colour::Brown, Colour::Black, Colour::Gold, none, none}}},
-        {"4,700 кОм", {BandCount::Four, {Colour::Yellow, Colour::Violet, Colour::Red, none, none}}},
-        {"4,700 кОм ±5%",
-         {BandCount::Four, {Colour::Yellow, Colour::Violet, Colour::Red, Colour::Gold, none}}},
-        {"1,000", {BandCount::Four, {Colour::Brown, Colour::Black, Colour::Gold, none, none}}},
-        {"1.000 Ohm", {BandCount::Four, {Colour::Brown, Colour::Black, Colour::Gold, none, none}}},
-        {"330 ohms", {BandCount::Four, {Colour::Orange, Colour::Orange, Colour::Brown, none, none}}},
-        {"0,470 Ohm", {BandCount::Four, {Colour::Yellow, Colour::Violet, Colour::Silver, none, none}}},
-    };
-    for (const auto &c : cases) {
-        const auto result = BandsForValue(c.text, BandCount::Four);
-        ASSERT_TRUE(std::holds_alternative<Reading>(result))
-            << c.text << ": " << std::get<Refusal>(result).reason;
-        EXPECT_EQ(Describe(std::get<Reading>(result)), Describe(c.bands)) << c.text;
-    }
 }
 
 // A text longer than the field takes is refused as such, never read cut off:
