@@ -248,25 +248,29 @@ void TForm1::ShowRows(BandCount count) {
     for (std::size_t band = 0; band < rows_.size(); ++band) {
         const BandRow &row = rows_[band];
         const bool shown = band < kinds.size();
+        // (Only what changes: the same presentation again costs nothing.)
         for (QWidget *control : {static_cast<QWidget *>(row.band), static_cast<QWidget *>(row.leader),
                                  static_cast<QWidget *>(row.caption),
                                  static_cast<QWidget *>(row.listCaption)})
-            control->setVisible(shown);
+            if (control->isHidden() == shown) control->setVisible(shown);
         if (!shown) {
             HideList(row.list);
             continue;
         }
-        row.list->show();
+        if (row.list->isHidden()) row.list->show();
         const Kind kind = kinds[band];
         const Captions &caption = captions_[static_cast<std::size_t>(kind)];
         row.caption->SetCaption(caption.drawing);
         const bool covered = row.toleranceCover && kind == Kind::Tolerance;
-        if (row.toleranceCover) row.toleranceCover->setVisible(covered);
+        if (row.toleranceCover && row.toleranceCover->isHidden() == covered)
+            row.toleranceCover->setVisible(covered);
         if (!covered) row.listCaption->SetCaption(caption.list);
         // A screen reader reads the caption seen.
         AutoSizeLabel *seen = covered ? row.toleranceCover : row.listCaption;
-        for (AutoSizeLabel *label : {row.listCaption, row.toleranceCover})
-            if (label) label->setBuddy(label == seen ? row.list : nullptr);
+        for (AutoSizeLabel *label : {row.listCaption, row.toleranceCover}) {
+            QWidget *buddy = label == seen ? row.list : nullptr;
+            if (label && label->buddy() != buddy) label->setBuddy(buddy);
+        }
     }
 }
 

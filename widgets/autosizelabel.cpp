@@ -15,6 +15,9 @@ AutoSizeLabel::AutoSizeLabel(QWidget *parent) : QLabel(parent) {
 }
 
 void AutoSizeLabel::SetCaption(const QString &text) {
+    // The same caption again keeps the width it was fitted to (by FitAll, a
+    // font change or the last caption).
+    if (text == this->text()) return;
     setText(text);
     FitWidthToText();
 }

@@ -2,7 +2,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "swatch.h"
 
-#include <QLinearGradient>
 #include <QPainter>
 #include <QPixmap>
 
@@ -28,13 +27,23 @@ void PaintSwatch(QPainter &painter, const QRect &square, const SwatchLook &look,
         painter.fillRect(inside, look.fill);
         return;
     }
-    // Light at the top left, dark at the bottom right, with a bright streak
-    // a third of the way, as light falls on a metal.
-    QLinearGradient shine(inside.topLeft(), inside.bottomRight());
-    shine.setColorAt(0.0, look.fill.lighter(125));
-    shine.setColorAt(0.35, look.fill.lighter(150));
-    shine.setColorAt(1.0, look.fill.darker(190));
-    painter.fillRect(inside, shine);
+    // Light at the top, brightest a third of the way down, dark at the
+    // bottom, as light falls on a metal: one row at a time (plain fills, no
+    // gradient brush: the lists' swatches are made at start-up).
+    const QColor top = look.fill.lighter(125), shine = look.fill.lighter(150),
+                 bottom = look.fill.darker(190);
+    const auto mix = [](const QColor &a, const QColor &b, double t) {
+        return QColor::fromRgbF(float(a.redF() + (b.redF() - a.redF()) * t),
+                                float(a.greenF() + (b.greenF() - a.greenF()) * t),
+                                float(a.blueF() + (b.blueF() - a.blueF()) * t));
+    };
+    const int rows = inside.height();
+    for (int row = 0; row < rows; ++row) {
+        const double at = rows > 1 ? double(row) / (rows - 1) : 0.0;
+        const QColor colour = at < 0.35 ? mix(top, shine, at / 0.35)
+                                        : mix(shine, bottom, (at - 0.35) / 0.65);
+        painter.fillRect(QRect(inside.left(), inside.top() + row, inside.width(), 1), colour);
+    }
 }
 
 QIcon SwatchIcon(const SwatchLook &look) {
