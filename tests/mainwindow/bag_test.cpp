@@ -6,6 +6,7 @@
 #include <QAction>
 #include <QClipboard>
 #include <QHelpEvent>
+#include <QPointer>
 #include <QToolTip>
 
 #include "formfixture.h"
@@ -215,17 +216,18 @@ TEST_F(BagTest, TheTooltipShowsBelowTheReadout) {
         const QPoint at = readout->rect().center();
         QHelpEvent hover(QEvent::ToolTip, at, readout->mapToGlobal(at));
         QApplication::sendEvent(readout, &hover);
-        QWidget *tip = nullptr;
+        // (Qt deletes a tooltip's window some time after it hides.)
+        QPointer<QWidget> tip;
         ASSERT_TRUE(QTest::qWaitFor([&] {
             for (QWidget *top : QApplication::topLevelWidgets())
                 if (top->isVisible() && top->inherits("QTipLabel")) tip = top;
-            return tip != nullptr;
+            return !tip.isNull();
         }));
         EXPECT_EQ(QToolTip::text(), ui().Label12->toolTip());
         const int bottom = ui().Label13->mapToGlobal(QPoint(0, ui().Label13->height())).y();
         EXPECT_GE(tip->geometry().top(), bottom - 1) << "over the tolerance readout";
         QToolTip::hideText();
-        ASSERT_TRUE(QTest::qWaitFor([&] { return !tip->isVisible(); }));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return tip.isNull() || !tip->isVisible(); }));
     }
 }
 
