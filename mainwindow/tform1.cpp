@@ -346,7 +346,15 @@ void TForm1::ShowNominal(NoValue noValue) {
     checkAction_->setEnabled(!checkText_.isEmpty());
     copyCheckAction_->setEnabled(!checkText_.isEmpty());
     reverseAction_->setEnabled(colorcode::Reversed(reading).has_value());
-    if (checkNote_ && checkNote_->isVisible()) checkNote_->hide();
+    HideCheck();
+}
+
+// The check shown from the menu goes, and with it the watch for the key or
+// click that closes it.
+void TForm1::HideCheck() {
+    if (!checkNote_ || !checkNote_->isVisible()) return;
+    checkNote_->hide();
+    qApp->removeEventFilter(this);
 }
 
 void TForm1::ReadFromTheOtherEnd() {
@@ -378,8 +386,8 @@ void TForm1::ShowCheck() {
     checkNote_->setText(checkText_);
     checkNote_->adjustSize();
     checkNote_->move(BelowReadout());
+    if (!checkNote_->isVisible()) qApp->installEventFilter(this);
     checkNote_->show();
-    qApp->installEventFilter(this);
 }
 
 // The colours the lists show now, band by band.
@@ -425,11 +433,8 @@ void TForm1::ShowContextMenu(const QPoint &globalPos) {
 bool TForm1::eventFilter(QObject *watched, QEvent *event) {
     // The check shown from the menu goes at the next key or click, which
     // then does what it does.
-    if (checkNote_ && checkNote_->isVisible() &&
-        (event->type() == QEvent::KeyPress || event->type() == QEvent::MouseButtonPress)) {
-        checkNote_->hide();
-        qApp->removeEventFilter(this);
-    }
+    if (event->type() == QEvent::KeyPress || event->type() == QEvent::MouseButtonPress)
+        HideCheck();
     if (watched == ui->Label12 || watched == ui->Label13) {
         if (event->type() != QEvent::ToolTip) return false;
         if (checkText_.isEmpty())

@@ -126,6 +126,7 @@ private:
     void UseReadableColours();
     void ReadFromTheOtherEnd();
     void ShowCheck();
+    void HideCheck();
     QPoint BelowReadout() const;
 
     struct Captions {
