@@ -28,7 +28,8 @@ struct Shown {
 TEST(ValueDialogFit, EveryReasonAndTheLongestBandLinesAreShownWhole) {
     const char *const texts[] = {
         "", "abc", "1234", "0", "-1k", "0,01", "0,475", "1000 ГОм", "1m", "1nF", "10k 20%",
-        "1k 3%", "7,77 Ом ±10%", "7,77 Ом", "1,11 Ом ±10%", "7,77 Ом 0,05%"};
+        "1k 3%", "7,77 Ом ±10%", "7,77 Ом", "1,11 Ом ±10%", "7,77 Ом 0,05%", "47 мкОм",
+        "100,000 Ohm"};
     const std::string tooLong(colorcode::kLongestValueText + 1, '1');
     const Shown shown[] = {
         {"none", {BandCount::Four, {}}},
