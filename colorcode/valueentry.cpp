@@ -452,7 +452,6 @@ std::variant<Reading, Refusal> Judge(std::string significant, std::int64_t expon
     return *reading;
 }
 
-
 }  // namespace
 
 std::variant<Reading, Refusal> BandsForValue(std::string_view typed, BandCount shown) {

@@ -143,7 +143,7 @@ TForm1::TForm1(QWidget *parent)
     // out while there is nothing to copy.
     copyAction_ = windowAction(QStringLiteral("Копировать номинал"), QKeySequence::Copy, u'С');
     copyAction_->setEnabled(false);
-    connect(copyAction_, &QAction::triggered, this, &TForm1::CopyReading);
+    connect(copyAction_, &QAction::triggered, this, [this] { Copy(readingLine_); });
     // From a value to its colours: by the menu and Ctrl+L, or by Ctrl+V with
     // the clipboard's text to start from.
     valueAction_ =
@@ -167,9 +167,7 @@ TForm1::TForm1(QWidget *parent)
     copyCheckAction_ = windowAction(QString(), Qt::CTRL | Qt::SHIFT | Qt::Key_C, u'С',
                                     Qt::ControlModifier | Qt::ShiftModifier);
     copyCheckAction_->setEnabled(false);
-    connect(copyCheckAction_, &QAction::triggered, this, [this] {
-        if (!checkText_.isEmpty()) QGuiApplication::clipboard()->setText(checkText_);
-    });
+    connect(copyCheckAction_, &QAction::triggered, this, [this] { Copy(checkText_); });
     // The check's tooltip shows below the readout, not over its tolerance.
     for (QWidget *readout : {static_cast<QWidget *>(ui->Label12),
                              static_cast<QWidget *>(ui->Label13)})
@@ -399,8 +397,9 @@ colorcode::Reading TForm1::CurrentReading() const {
     return reading;
 }
 
-void TForm1::CopyReading() {
-    if (!readingLine_.isEmpty()) QGuiApplication::clipboard()->setText(readingLine_);
+// What Ctrl+C and Ctrl+Shift+C copy; nothing while there is nothing to copy.
+void TForm1::Copy(const QString &text) {
+    if (!text.isEmpty()) QGuiApplication::clipboard()->setText(text);
 }
 
 void TForm1::AskForValue(const QString &text) {

@@ -119,7 +119,7 @@ private:
     void ShowNominal(NoValue noValue = NoValue::Keep);
     void NameBands();
     colorcode::Reading CurrentReading() const;
-    void CopyReading();
+    static void Copy(const QString &text);
     void AskForValue(const QString &text);
     void ShowContextMenu(const QPoint &globalPos);
     QPoint UnderFocus() const;
