@@ -173,7 +173,36 @@ std::vector<std::string> Suggestions(const Reading &reading) {
     return lines;
 }
 
+// The colour that stands for `value` in `table`'s list.
+Colour ColourFor(Table table, std::int32_t value) {
+    const auto entries = Entries(table);
+    for (std::size_t i = 0; i < entries.size(); ++i)
+        if (LookUp(table, static_cast<int>(i))->value == value) return entries[i];
+    return entries.front();  // every caller asks for a value the list has
+}
+
 }  // namespace
+
+std::optional<Reading> ReadingOf(Nominal value, BandCount count) {
+    if (value.significand <= 0) return std::nullopt;
+    while (value.significand % 10 == 0) {
+        value.significand /= 10;
+        ++value.exponent;
+    }
+    const std::string significant = std::to_string(value.significand);
+    const std::size_t digitCount = count == BandCount::Five ? 3 : 2;
+    if (significant.size() > digitCount) return std::nullopt;
+    const std::string digits = significant + std::string(digitCount - significant.size(), '0');
+    const int multiplier = value.exponent - static_cast<int>(digitCount - significant.size());
+    if (multiplier < -2 || multiplier > 9) return std::nullopt;
+    Reading reading{count, {}};
+    const auto roles = BandRoles(count);
+    for (std::size_t band = 0; band < digitCount; ++band)
+        reading.bands[band] = ColourFor(roles[band], digits[band] - '0');
+    reading.bands[digitCount] = ColourFor(Table::Multiplier, multiplier + 3);
+    return reading;
+}
+
 
 std::span<const Table> BandRoles(BandCount count) {
     if (count == BandCount::Five) return kFiveBandRoles;
@@ -181,6 +210,13 @@ std::span<const Table> BandRoles(BandCount count) {
 }
 
 std::size_t ToleranceBand(BandCount count) { return BandRoles(count).size() - 1; }
+
+std::optional<std::string> ValueText(Nominal value, BandCount count) {
+    const BandCount other = count == BandCount::Four ? BandCount::Five : BandCount::Four;
+    auto reading = ReadingOf(value, count);
+    if (!reading) reading = ReadingOf(value, other);
+    return reading ? ReadoutOf(*reading).value : std::nullopt;
+}
 
 std::optional<Nominal> ValueOf(const Reading &reading) {
     const auto rows = ValueRowsOf(reading);

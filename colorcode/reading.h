@@ -32,6 +32,17 @@ struct Reading {
 // The tolerance band's place in a reading of `count` bands: the last.
 std::size_t ToleranceBand(BandCount count);
 
+// The value bands (no tolerance) that write `value` in `count` bands: its
+// significant digits, padded with zeros to the count's two or three, and the
+// multiplier that makes up the rest; none where they are too many or no
+// multiplier does (0,105 Ом, 1 ТОм).
+std::optional<Reading> ReadingOf(Nominal value, BandCount count);
+
+// The value as the readout writes it in `count` bands ("4,7 кОм"; "4,70 кОм"
+// in five), or in the other count where it can't be written in that one;
+// none where neither can.
+std::optional<std::string> ValueText(Nominal value, BandCount count);
+
 // The exact value; none until every value band (the digits and the
 // multiplier) holds a colour that its role's list offers.
 std::optional<Nominal> ValueOf(const Reading &reading);

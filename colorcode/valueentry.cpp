@@ -3,18 +3,25 @@
 #include "valueentry.h"
 
 #include <algorithm>
+#include <iterator>
 #include <array>
 #include <cstdint>
 #include <optional>
 #include <utility>
 #include <vector>
 
+#include "nearest.h"
+#include "smdcode.h"
+
 namespace colorcode {
 namespace {
 
 constexpr std::string_view kEmpty = "Введите номинал, например 4,7 кОм, 4k7 или 470 Ом ±5%.";
-constexpr std::string_view kUnreadable =
-    "Не удаётся прочесть. Пишите так: 4,7 кОм, 4k7, 0,47 Ом, 470 Ом ±5%.";
+constexpr std::string_view kValueExamples = "Пишите так: 4,7 кОм, 4k7, 0,47 Ом, 470 Ом ±5%.";
+constexpr std::string_view kEmptyCode = "Введите SMD-код, например 472, 4702, 4R7 или 01C.";
+constexpr std::string_view kCodeExamples = "Пишите так: 472, 4702, 4R7, 01C.";
+// The longest part a reason quotes, in characters; a longer one is cut.
+constexpr std::size_t kLongestQuote = 24;
 constexpr std::string_view kTooLong = "Слишком длинный текст для номинала.";
 constexpr std::string_view kTooManyDigits =
     "Больше трёх значащих цифр: полосами такой номинал не записать.";
@@ -43,6 +50,9 @@ struct Decimal {
     // "1,000": a whole part of one to three digits (not 0) and a comma
     // before exactly three digits, which an English writer means as 1000.
     std::optional<std::pair<std::string, std::string>> englishThousands;
+    std::int64_t scientific = 0;    // the power typed after e or E
+    std::size_t mantissaEnd = 0;    // where the digits end in the text, before any e
+    std::string groupSpace;         // the space between digit groups, where grouped
 };
 
 // The code points that count as white space: those of Unicode's White_Space
@@ -102,9 +112,16 @@ std::string WithoutFormatCharacters(std::string_view text) {
 // and moves on, or takes nothing.
 class Cursor {
 public:
-    explicit Cursor(std::string_view text) : rest_(text) {}
+    explicit Cursor(std::string_view text) : text_(text), rest_(text) {}
 
     bool AtEnd() const { return rest_.empty(); }
+
+    // The place reached, in bytes from the text's start.
+    std::size_t At() const { return static_cast<std::size_t>(rest_.data() - text_.data()); }
+
+    std::string_view Rest() const { return rest_; }
+
+    void Skip(std::size_t bytes) { rest_.remove_prefix(std::min(bytes, rest_.size())); }
 
     // Spaces, tabs, line breaks and every other control character (a pasted
     // line's CR LF, a NUL), and the Unicode spaces.
@@ -120,7 +137,11 @@ public:
     }
 
     // One space between digit groups: a plain, no-break or narrow no-break.
-    bool TakeGroupSpace() { return Take(" ") || Take("\u00A0") || Take("\u202F"); }
+    std::optional<std::string_view> TakeGroupSpace() {
+        for (const std::string_view space : {" ", "\u00A0", "\u202F"})
+            if (Take(space)) return space;
+        return std::nullopt;
+    }
 
     bool Take(std::string_view literal) {
         if (!rest_.starts_with(literal)) return false;
@@ -157,17 +178,20 @@ public:
 
     // A number: digits (a group of one to three, then groups of exactly
     // three after single spaces: 4 700, 1 000 000), then optionally a comma
-    // or point and more digits.
-    std::optional<Decimal> TakeNumber() {
+    // or point and more digits, and where `scientific`, a power of ten after
+    // e or E (4,7e3, 2.2E-1).
+    std::optional<Decimal> TakeNumber(bool scientific = false) {
         std::string whole = TakeDigits();
         if (whole.empty()) return std::nullopt;
+        std::string groupSpace;
         if (whole.size() <= 3) {
             for (;;) {
                 const Cursor before = *this;
-                if (TakeGroupSpace()) {
+                if (const auto space = TakeGroupSpace()) {
                     const std::string group = TakeDigits();
                     if (group.size() == 3) {
                         whole += group;
+                        groupSpace = *space;
                         continue;
                     }
                 }
@@ -190,9 +214,30 @@ public:
         }
         Decimal number = Make(whole + fraction, -static_cast<std::int64_t>(fraction.size()));
         number.separator = separator;
+        number.groupSpace = groupSpace;
+        number.mantissaEnd = At();
         if (separator == ',' && !grouped && whole[0] != '0' && fraction.size() == 3)
             number.englishThousands = std::pair(whole, fraction);
+        if (scientific) number.scientific = TakePower();
+        number.exponent += number.scientific;
         return number;
+    }
+
+    // e or E, an optional sign and digits: their power of ten (a power far
+    // beyond any resistor's held at ±9999); 0, taking nothing, where none.
+    std::int64_t TakePower() {
+        const Cursor before = *this;
+        if (!Take("e") && !Take("E")) return 0;
+        const bool negative = Take("-") || Take("\u2212");
+        if (!negative) Take("+");
+        const std::string digits = TakeDigits();
+        if (digits.empty()) {
+            *this = before;
+            return 0;
+        }
+        std::int64_t power = 0;
+        for (const char d : digits) power = std::min<std::int64_t>(power * 10 + (d - '0'), 9999);
+        return negative ? -power : power;
     }
 
     static Decimal Make(std::string digits, std::int64_t exponent) {
@@ -207,6 +252,7 @@ private:
     static bool IsDigit(char c) { return c >= '0' && c <= '9'; }
     static char Lower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
 
+    std::string_view text_;
     std::string_view rest_;
 };
 
@@ -226,6 +272,9 @@ constexpr std::array<std::string_view, 4> kOhmFirst = {"\u041E", "\u043E", "O", 
 constexpr std::array<std::string_view, 2> kOhmSecond = {"\u043C", "\u041C"};           // м М
 constexpr std::array<std::string_view, 2> kOhmSigns = {"\u03A9", "\u2126"};            // Ω Ω
 constexpr std::array<std::string_view, 3> kPlusMinus = {"\u00B1", "+-", "+/-"};
+// Ватт, in any case: В or в, then т or Т.
+constexpr std::array<std::string_view, 2> kWattFirst = {"\u0412", "\u0432"};
+constexpr std::array<std::string_view, 2> kWattSecond = {"\u0442", "\u0422"};
 // Micro, before a unit of resistance: мк, the micro sign, Greek mu, and u
 // (only where Ohm follows: alone it is no prefix of ours).
 constexpr std::array<std::string_view, 3> kMicroLetters = {"\u043C\u043A", "\u00B5", "\u03BC"};
@@ -264,14 +313,28 @@ OhmWord TakeOhmWord(Cursor &in) {
     return OhmWord::None;
 }
 
+// Where and how the value stands in the text, so that another value can be
+// written in its place the same way: the digits of a number (before any e),
+// or the whole RKM form; with the power of ten its digits are counted in.
+struct Written {
+    std::size_t begin = 0, end = 0;
+    int power = 0;              // of the prefix (and the e), or of the RKM letter
+    char separator = 0;         // the decimal comma or point typed; 0 for none
+    std::string groupSpace;     // the space between digit groups, where grouped
+    std::string letter;         // the RKM letter as typed; empty for a number
+    bool lead = true;           // digits before the RKM letter (0R47, not R47)
+};
+
 // What the value part gives: its number, whether it carries its unit, R or
 // prefix letter (after which a tolerance letter may follow), or why it is no
-// resistor's value.
+// resistor's value; for an SMD code, what the code says.
 struct Value {
     Decimal number;
     bool marked = false;
-    std::optional<std::string_view> refusal;
+    std::optional<std::string> refusal;
     OhmWord word = OhmWord::None;
+    Written written;
+    std::optional<SmdCode> code;
 };
 
 // A unit of capacitance or inductance, with or without its prefix.
@@ -308,47 +371,86 @@ std::string AmbiguousComma(const std::pair<std::string, std::string> &parts) {
            kilo + "»; запятая у нас десятичная.";
 }
 
+Value Refused(std::string_view reason) {
+    Value value;
+    value.marked = true;
+    value.refusal = std::string(reason);
+    return value;
+}
+
 // The value part: a number with an optional unit, or the RKM form.
 std::optional<Value> TakeValue(Cursor &in) {
     const Cursor start = in;
     const std::string before = in.TakeDigits();
     // RKM: a letter in place of the decimal point, digits on either side.
+    const Cursor letterAt = in;
     const auto prefix = in.TakeOneOf(kPrefixes);
     const bool ohmLetter = !prefix && in.TakeOneOf(kOhmLetter);
     const bool milli = !prefix && !ohmLetter && !before.empty() && in.TakeOneOf(kMilliLetters);
     if (prefix || ohmLetter || milli) {
+        const std::string_view letter =
+            letterAt.Rest().substr(0, letterAt.Rest().size() - in.Rest().size());
         const std::string after = in.TakeDigits();
-        if (milli && !after.empty()) return Value{{}, true, kMilli};  // 4m7
+        if (milli && !after.empty()) return Refused(kMilli);  // 4m7
         if (before.empty() && after.empty()) return std::nullopt;
         if (!after.empty() || ohmLetter) {
             const int power = prefix ? kPrefixPowers[*prefix] : 0;
+            Value value;
+            value.number =
+                Cursor::Make(before + after, power - static_cast<std::int64_t>(after.size()));
+            value.marked = true;
+            value.written = {start.At(), in.At(), power, 0, {}, std::string(letter),
+                             !before.empty()};
             in.SkipSpaces();
             TakeOhmWord(in);
-            return Value{
-                Cursor::Make(before + after, power - static_cast<std::int64_t>(after.size())),
-                true, std::nullopt};
+            return value;
         }
     }
-    // A number, then optionally a prefix and the unit word.
+    // A number, then optionally a prefix and the unit word, or R for ohms
+    // (4.7R, 0,22R).
     in = start;
-    auto number = in.TakeNumber();
+    auto number = in.TakeNumber(true);
     if (!number) return std::nullopt;
-    Value value{*number, false, std::nullopt};
+    Value value;
+    value.number = *number;
+    value.written = {start.At(), number->mantissaEnd, static_cast<int>(number->scientific),
+                     number->separator, number->groupSpace, {}, true};
     in.SkipSpaces();
-    if (TakeOtherUnit(in)) return Value{{}, true, kNotResistance};
-    if (TakeMicro(in)) return Value{{}, true, kMicro};
+    if (TakeOtherUnit(in)) return Refused(kNotResistance);
+    if (TakeMicro(in)) return Refused(kMicro);
+    int power = 0;
     if (in.TakeAnyCase("meg")) {  // a circuit simulator's mega
-        value.number.exponent += 6;
-        value.marked = true;
+        power = 6;
     } else if (in.TakeOneOf(kMilliLetters)) {
-        return Value{{}, true, kMilli};
+        return Refused(kMilli);
     } else if (const auto p = in.TakeOneOf(kPrefixes)) {
-        value.number.exponent += kPrefixPowers[*p];
+        power = kPrefixPowers[*p];
+    } else if (in.TakeOneOf(kOhmLetter)) {
+        value.marked = true;
+        return value;
+    }
+    if (power) {
+        value.number.exponent += power;
+        value.written.power += power;
         value.marked = true;
     }
     in.SkipSpaces();
     value.word = TakeOhmWord(in);
     if (value.word != OhmWord::None) value.marked = true;
+    return value;
+}
+
+// An SMD code as the value part: what it says, or why it is none.
+std::optional<Value> TakeCode(Cursor &in) {
+    const auto taken = TakeSmdCode(in.Rest());
+    if (!taken) return std::nullopt;
+    in.Skip(taken->length);
+    if (const auto *reason = std::get_if<std::string>(&taken->code)) return Refused(*reason);
+    const SmdCode &code = std::get<SmdCode>(taken->code);
+    Value value;
+    value.number = Cursor::Make(std::to_string(code.value.significand), code.value.exponent);
+    value.marked = true;
+    value.code = code;
     return value;
 }
 
@@ -381,33 +483,6 @@ std::string NoSuchTolerance() {
     return text + ".";
 }
 
-// The colour that stands for `value` in `table`'s list.
-Colour ColourFor(Table table, std::int32_t value) {
-    const auto entries = Entries(table);
-    for (std::size_t i = 0; i < entries.size(); ++i)
-        if (LookUp(table, static_cast<int>(i))->value == value) return entries[i];
-    return entries.front();  // every caller asks for a value the list has
-}
-
-// The bands of a value with `digitCount` digits, where they fit.
-std::optional<Reading> Bands(const std::string &significant, std::int64_t exponent,
-                             BandCount count) {
-    const std::size_t digitCount = count == BandCount::Five ? 3 : 2;
-    if (significant.size() > digitCount) return std::nullopt;
-    const std::string digits =
-        significant + std::string(digitCount - significant.size(), '0');
-    const std::int64_t multiplier =
-        exponent - static_cast<std::int64_t>(digitCount - significant.size());
-    if (multiplier < -2 || multiplier > 9) return std::nullopt;
-    Reading reading{count, {}};
-    const auto roles = BandRoles(count);
-    for (std::size_t band = 0; band < digitCount; ++band)
-        reading.bands[band] = ColourFor(roles[band], digits[band] - '0');
-    reading.bands[digitCount] =
-        ColourFor(Table::Multiplier, static_cast<std::int32_t>(multiplier + 3));
-    return reading;
-}
-
 // Code points in a UTF-8 text (every byte that does not continue one).
 std::size_t CodePoints(std::string_view text) {
     return static_cast<std::size_t>(std::count_if(
@@ -435,10 +510,10 @@ std::variant<Reading, Refusal> Judge(std::string significant, std::int64_t expon
     if (lead > 11) return Refuse(kTooLarge);
 
     const BandCount other = shown == BandCount::Four ? BandCount::Five : BandCount::Four;
-    auto reading = significant.size() == 3 ? Bands(significant, exponent, BandCount::Five)
-                                           : Bands(significant, exponent, shown);
-    if (!reading) reading = Bands(significant, exponent, other);
-    if (!reading) return Refuse(kUnreadable);  // every value in range fits one count
+    const Nominal value{std::stoll(significant), static_cast<int>(exponent)};
+    auto reading = ReadingOf(value, significant.size() == 3 ? BandCount::Five : shown);
+    if (!reading) reading = ReadingOf(value, other);
+    if (!reading) return Refuse(kTooManyDigits);  // not reached: every value in range fits a count
 
     if (toleranceTyped) {
         if (tolerance == kNoBandToleranceHundredths) return Refuse(kTwentyPercent);
@@ -452,61 +527,259 @@ std::variant<Reading, Refusal> Judge(std::string significant, std::int64_t expon
     return *reading;
 }
 
-}  // namespace
+// How long the white space at `at` is, in bytes; 0 where none starts there.
+std::size_t SpaceAt(std::string_view text, std::size_t at) {
+    Cursor in(text.substr(at));
+    in.SkipSpaces();
+    return in.At();
+}
 
-std::variant<Reading, Refusal> BandsForValue(std::string_view typed, BandCount shown) {
-    if (CodePoints(typed) > kLongestValueText) return Refuse(kTooLong);
-    const std::string text = WithoutFormatCharacters(typed);
+// The end of text[begin, end) without the white space it ends in.
+std::size_t TrimmedEnd(std::string_view text, std::size_t begin, std::size_t end) {
+    std::size_t trimmed = begin;
+    for (std::size_t at = begin; at < end;) {
+        const std::size_t space = SpaceAt(text.substr(0, end), at);
+        if (space) {
+            at += space;
+        } else {
+            ++at;
+            trimmed = at;
+        }
+    }
+    return trimmed;
+}
+
+// «…», the text quoted, cut to kLongestQuote characters.
+std::string Quoted(std::string_view part) {
+    std::size_t bytes = 0, characters = 0;
+    while (bytes < part.size() && characters < kLongestQuote) {
+        ++bytes;
+        while (bytes < part.size() && (static_cast<unsigned char>(part[bytes]) & 0xC0) == 0x80)
+            ++bytes;
+        ++characters;
+    }
+    return "«" + std::string(part.substr(0, bytes)) + (bytes < part.size() ? "…" : "") + "»";
+}
+
+// The unspaced part of the text that `at` stands in.
+std::string_view PartAround(std::string_view text, std::size_t at) {
+    std::size_t begin = 0;
+    for (std::size_t i = 0; i < at;) {
+        const std::size_t space = SpaceAt(text, i);
+        i += space ? space : 1;
+        if (space) begin = i;
+    }
+    std::size_t end = at;
+    while (end < text.size() && !SpaceAt(text, end)) ++end;
+    return text.substr(begin, end - begin);
+}
+
+// The value part, as the marking says: a value or an SMD code.
+std::optional<Value> TakeValuePart(Cursor &in, Marking marking) {
+    return marking == Marking::SmdCode ? TakeCode(in) : TakeValue(in);
+}
+
+// A tolerance: a percentage or, where `letter` allows, its letter.
+bool TakeTolerance(Cursor &in, bool letter, std::optional<std::int32_t> &tolerance,
+                   bool &english) {
+    if (letter)
+        for (const ToleranceLetter &l : kToleranceLetters)
+            if (in.Take(l.letter)) {
+                tolerance = l.hundredths;
+                return true;
+            }
+    Cursor at = in;
+    const auto sign = at.TakeOneOf(kPlusMinus);
+    at.SkipSpaces();
+    const auto percent = at.TakeNumber();
+    at.SkipSpaces();
+    if (!percent || !at.Take("%")) return false;
+    in = at;
+    tolerance = Hundredths(*percent);
+    english = (sign && *sign > 0) || percent->separator == '.';
+    return true;
+}
+
+// A power rating, which no band shows: 0.25W, 0,25 Вт, 1/4 W, 250mW, 250 мВт.
+bool TakePower(Cursor &in) {
+    Cursor at = in;
+    if (!at.TakeNumber()) return false;
+    if (at.Take("/") && at.TakeDigits().empty()) return false;
+    at.SkipSpaces();
+    at.TakeOneOf(kMilliLetters);
+    if (!at.TakeAnyCase("w") && !(at.TakeOneOf(kWattFirst) && at.TakeOneOf(kWattSecond)))
+        return false;
+    in = at;
+    return true;
+}
+
+// What a text says, and where its value stands in it.
+struct Read {
+    std::variant<Entry, Refusal> result;
+    Written written;
+};
+
+// "Не удаётся прочесть «0.25X». Пишите так: …", for the part at `at`; for a
+// value that can only be an EIA-96 code, a word that the box is for it.
+Refusal Unreadable(std::string_view text, std::size_t at, BandCount shown, Marking marking) {
+    const std::string_view part = PartAround(text, at);
+    if (marking == Marking::SmdCode)
+        return Refusal{"Не удаётся прочесть " + Quoted(part) + " как SMD-код. " +
+                       std::string(kCodeExamples)};
+    const auto taken = TakeSmdCode(part);
+    const SmdCode *code = taken && taken->length == part.size()
+                              ? std::get_if<SmdCode>(&taken->code) : nullptr;
+    if (code && code->eia96 &&
+        std::holds_alternative<Reading>(Judge(std::to_string(code->value.significand),
+                                              code->value.exponent, shown, false, {})))
+        if (const auto value = ValueText(code->value, BandCount::Five))
+            return Refusal{"Похоже на SMD-код EIA-96 (" + *value +
+                           " ±1%): отметьте «SMD-код»."};
+    return Refusal{"Не удаётся прочесть " + Quoted(part) + ". " + std::string(kValueExamples)};
+}
+
+Read ReadText(std::string_view text, BandCount shown, Marking marking) {
     Cursor in(text);
     in.SkipSpaces();
-    if (in.AtEnd()) return Refuse(kEmpty);
-    const bool negative = in.Take("-") || in.Take("\u2212");
+    if (in.AtEnd()) return {Refuse(marking == Marking::SmdCode ? kEmptyCode : kEmpty), {}};
+    const bool negative = marking == Marking::Value && (in.Take("-") || in.Take("\u2212"));
     if (negative) in.SkipSpaces();
-    const auto value = TakeValue(in);
-    if (!value) return Refuse(kUnreadable);
-    if (value->refusal) return Refuse(*value->refusal);
-    if (negative) return Refuse(kNegative);
+    const Cursor start = in;
+    const auto value = TakeValuePart(in, marking);
+    if (!value) return {Unreadable(text, start.At(), shown, marking), {}};
+    if (value->refusal) return {Refusal{*value->refusal}, {}};
+    if (negative) return {Refuse(kNegative), {}};
+    const std::size_t valueEnd = TrimmedEnd(text, start.At(), in.At());
 
-    // The tolerance: a percentage, or (after a unit, R or prefix letter) a
-    // tolerance letter.
-    in.SkipSpaces();
+    // Then, in any order, a tolerance (its letter only right after a unit,
+    // R, prefix letter or code), a power rating, each once; another value
+    // is refused as such.
     std::optional<std::int32_t> tolerance;
     bool toleranceTyped = false;
     bool englishTolerance = false;  // +- or +/-, or a decimal point
-    if (!in.AtEnd()) {
-        toleranceTyped = true;
-        std::optional<std::size_t> letter;
-        if (value->marked)
-            for (std::size_t i = 0; i < kToleranceLetters.size() && !letter; ++i)
-                if (in.Take(kToleranceLetters[i].letter)) letter = i;
-        if (letter) {
-            tolerance = kToleranceLetters[*letter].hundredths;
-        } else {
-            const auto sign = in.TakeOneOf(kPlusMinus);
-            in.SkipSpaces();
-            const auto percent = in.TakeNumber();
-            in.SkipSpaces();
-            if (!percent || !in.Take("%")) return Refuse(kUnreadable);
-            tolerance = Hundredths(*percent);
-            englishTolerance = (sign && *sign > 0) || percent->separator == '.';
-        }
+    bool power = false;
+    for (bool first = true;; first = false) {
         in.SkipSpaces();
-        if (!in.AtEnd()) return Refuse(kUnreadable);
+        if (in.AtEnd()) break;
+        const Cursor part = in;
+        const bool apart = TrimmedEnd(text, 0, part.At()) < part.At();
+        if (!toleranceTyped && TakeTolerance(in, first && value->marked, tolerance,
+                                             englishTolerance)) {
+            toleranceTyped = true;
+            continue;
+        }
+        if (!power && TakePower(in)) {
+            power = true;
+            continue;
+        }
+        // Another value, a whole part of its own: named with the first, or
+        // refused for what it is.
+        Cursor other = in;
+        const auto second = apart ? TakeValuePart(other, marking) : std::nullopt;
+        const bool whole = other.AtEnd() || SpaceAt(text, other.At()) ||
+                           TrimmedEnd(text, part.At(), other.At()) < other.At();
+        if (second && second->refusal && whole) return {Refusal{*second->refusal}, {}};
+        if (second && whole)
+            return {Refusal{"Здесь два номинала: " +
+                            Quoted(text.substr(start.At(), valueEnd - start.At())) + " и " +
+                            Quoted(text.substr(part.At(),
+                                               TrimmedEnd(text, part.At(), other.At()) -
+                                                   part.At())) +
+                            ". Оставьте один."},
+                    {}};
+        return {Unreadable(text, part.At(), shown, marking), {}};
     }
 
+    // An EIA-96 code marks a ±1% part, unless a tolerance is typed.
+    const bool eia96 = value->code && value->code->eia96;
+    const bool withTolerance = toleranceTyped || eia96;
+    if (eia96 && !toleranceTyped) tolerance = 100;
     // "1,000 Ohm": a thousand to an English writer, one ohm to a Russian one.
     // Where both readings are refused alike, that is the reason.
-    const auto judged = Judge(value->number.digits, value->number.exponent, shown,
-                              toleranceTyped, tolerance);
+    auto judged = Judge(value->number.digits, value->number.exponent, shown, withTolerance,
+                        tolerance);
     if (value->number.englishThousands && (value->word == OhmWord::English || englishTolerance)) {
         const auto thousands = Judge(value->number.digits, value->number.exponent + 3, shown,
-                                     toleranceTyped, tolerance);
+                                     withTolerance, tolerance);
         const auto *a = std::get_if<Refusal>(&judged);
         const auto *b = std::get_if<Refusal>(&thousands);
         if (!a || !b || a->reason != b->reason)
-            return Refusal{AmbiguousComma(*value->number.englishThousands)};
+            return {Refusal{AmbiguousComma(*value->number.englishThousands)}, {}};
     }
-    return judged;
+    if (const auto *refusal = std::get_if<Refusal>(&judged)) return {*refusal, {}};
+    Entry entry{std::get<Reading>(judged), std::nullopt, power};
+    if (value->code) {
+        const SmdCode &code = *value->code;
+        const auto text = ValueText(code.value, code.digits == 2 ? BandCount::Four
+                                                                 : BandCount::Five);
+        entry.code = code.explanation + text.value_or(std::string()) +
+                     (eia96 && !toleranceTyped ? " ±1%" : "");
+    }
+    return {entry, value->written};
+}
+
+// digits × 10^exponent with `separator` before the fraction; no trailing zeros.
+std::string DecimalText(const std::string &digits, int exponent, char separator,
+                        const std::string &groupSpace, std::string *fraction = nullptr) {
+    std::string whole = digits, rest;
+    if (exponent >= 0) {
+        whole += std::string(static_cast<std::size_t>(exponent), '0');
+    } else {
+        const std::size_t places = static_cast<std::size_t>(-exponent);
+        if (whole.size() <= places) whole.insert(0, places - whole.size() + 1, '0');
+        rest = whole.substr(whole.size() - places);
+        whole.resize(whole.size() - places);
+        while (!rest.empty() && rest.back() == '0') rest.pop_back();
+    }
+    if (!groupSpace.empty())
+        for (std::size_t at = whole.size(); at > 3; at -= 3) whole.insert(at - 3, groupSpace);
+    if (fraction) {
+        *fraction = rest;
+        return whole;
+    }
+    return rest.empty() ? whole : whole + separator + rest;
+}
+
+}  // namespace
+
+std::variant<Entry, Refusal> ReadEntry(std::string_view typed, BandCount shown, Marking marking) {
+    if (CodePoints(typed) > kLongestValueText) return Refuse(kTooLong);
+    return ReadText(WithoutFormatCharacters(typed), shown, marking).result;
+}
+
+std::variant<Reading, Refusal> BandsForValue(std::string_view typed, BandCount shown) {
+    auto read = ReadEntry(typed, shown, Marking::Value);
+    if (auto *entry = std::get_if<Entry>(&read)) return entry->reading;
+    return std::get<Refusal>(read);
+}
+
+std::optional<std::string> SteppedText(std::string_view typed, BandCount shown,
+                                       std::optional<std::int32_t> keptTolerance, Step step) {
+    if (CodePoints(typed) > kLongestValueText) return std::nullopt;
+    const std::string text = WithoutFormatCharacters(typed);
+    const Read read = ReadText(text, shown, Marking::Value);
+    const auto *entry = std::get_if<Entry>(&read.result);
+    if (!entry) return std::nullopt;
+    const auto tolerance = entry->reading.bands[ToleranceBand(entry->reading.count)];
+    const auto value = ValueOf(entry->reading);
+    const auto next = value ? NextInSeries(*value, SeriesOfTolerance(
+                                                       tolerance ? std::optional(Describe(*tolerance).toleranceHundredths)
+                                                                 : keptTolerance),
+                                           step)
+                            : std::nullopt;
+    if (!next) return std::nullopt;
+    const Written &w = read.written;
+    const std::string digits = std::to_string(next->significand);
+    const int exponent = next->exponent - w.power;
+    std::string written;
+    if (w.letter.empty()) {
+        written = DecimalText(digits, exponent, w.separator ? w.separator : ',', w.groupSpace);
+    } else {
+        std::string fraction;
+        const std::string whole = DecimalText(digits, exponent, 0, {}, &fraction);
+        written = (whole == "0" && !w.lead ? std::string() : whole) + w.letter + fraction;
+    }
+    return text.substr(0, w.begin) + written + text.substr(w.end);
 }
 
 }  // namespace colorcode

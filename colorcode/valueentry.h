@@ -9,6 +9,7 @@
 #include <string_view>
 #include <variant>
 
+#include "nearest.h"
 #include "reading.h"
 #include "readout.h"
 
@@ -24,6 +25,23 @@ struct Refusal {
 // if it were whole).
 inline constexpr std::size_t kLongestValueText = 255;
 
+// How a text is read: as a value, or as the code printed on a chip resistor.
+enum class Marking { Value, SmdCode };
+
+// What an accepted text makes.
+struct Entry {
+    // The tolerance band is set where one is typed, and for an EIA-96 code
+    // (±1%) without one.
+    Reading reading;
+    // For an SMD code, what it says: "Код 472: 47 × 10² = 4,7 кОм",
+    // "Код EIA-96 01C: 100 × 100 = 10,0 кОм ±1%".
+    std::optional<std::string> code;
+    bool power = false;  // a power rating was typed, which no band shows
+};
+
+// The line said where a power rating was typed.
+inline constexpr std::string_view kPowerNote = "Мощность на цвета не влияет.";
+
 // The bands that mark the value typed, or why there are none. Understood:
 //   a number with a decimal comma or point (4,7  4.7  470  0,47), its whole
 //   part optionally in groups of three digits (4 700, 1 000 000), optionally
@@ -32,8 +50,12 @@ inline constexpr std::size_t kLongestValueText = 255;
 //   only upper-case M and G: a lower-case m or м is milli, мк, µ and u
 //   before Ohm micro, each refused with its own reason);
 //   the RKM form, a letter in place of the decimal point (4k7 1M5 2G2 R47 4R7 47R);
-//   then optionally a tolerance (±5%  5%  +-5%  0,5%  0.05 %) or, after a
-//   unit, R or prefix letter, its IEC 60062 letter (B D F G J K W: 4K7J).
+//   also R after a number as the unit (4.7R, 0,22R), and a power of ten
+//   after e or E (1e3, 4,7E3, 2.2e-1);
+//   then, in either order, optionally a tolerance (±5%  5%  +-5%  0,5%
+//   0.05 %) or, right after a unit, R or prefix letter, its IEC 60062 letter
+//   (B D F G J K W: 4K7J); and a power rating (0.25W, 0,25 Вт, 1/4 W, 250mW,
+//   250 мВт), which is read and left aside.
 // White space of any kind around the parts, and any control character, is
 // a space; Unicode's format characters (zero-width spaces, direction marks,
 // the soft hyphen) are read as if absent, wherever they stand. Letters are
@@ -42,13 +64,32 @@ inline constexpr std::size_t kLongestValueText = 255;
 // written the English way (the unit Ohm, or a tolerance with +/-, +- or a
 // decimal point): there it is refused as ambiguous, unless both readings
 // are refused for the same reason.
+// With Marking::SmdCode the value part is a chip resistor's code instead:
+// three digits (472 = 47 × 10²), four (4702 = 470 × 10²), R as the decimal
+// point (4R7, R47, 47R, 1R00), or EIA-96 (01C = 100 × 100, ±1% unless a
+// tolerance is typed); its value is judged as the same value typed.
 // Three significant digits make five bands; one or two make `shown` bands
 // where the value fits there, the other count where it fits only there. The
 // tolerance band is set only where one is typed. A refusal names the cause:
-// too long (more than kLongestValueText characters), no value, unreadable,
+// too long (more than kLongestValueText characters), no value, unreadable
+// (naming the first part that is: "Не удаётся прочесть «0.25X». …"), two
+// values ("Здесь два номинала: «R1» и «10k». …"), a text unchecked that can
+// only be an EIA-96 code, an EIA-96 number or letter that does not exist,
 // negative, zero, too many digits, too small, three digits below 1 Ом, too
 // large, milli, micro, an English thousands comma, a unit of capacitance or
 // inductance, ±20% (no band), or a tolerance no colour has.
+std::variant<Entry, Refusal> ReadEntry(std::string_view text, BandCount shown, Marking marking);
+
+// ReadEntry's bands for a value, alone.
 std::variant<Reading, Refusal> BandsForValue(std::string_view text, BandCount shown);
+
+// The text with its value replaced by the next standard value above or below
+// it in the series of its tolerance (SeriesOfTolerance: the tolerance typed,
+// else `keptTolerance`), written the same way (the unit, prefix or RKM
+// letter, decimal separator and digit groups as typed; the rest of the text
+// as it stands); none where the text is refused or no value follows in the
+// series that bands can write.
+std::optional<std::string> SteppedText(std::string_view text, BandCount shown,
+                                       std::optional<std::int32_t> keptTolerance, Step step);
 
 }  // namespace colorcode

@@ -36,10 +36,11 @@ std::optional<std::pair<std::string, long>> OracleValue(std::string text) {
             text.replace(at, std::string_view(from).size(), to);
     for (const char *ohm : {"Ohm", "ohm", "OHM", "OHm", "OhM", "oHM", "oHm", "ohM"})
         for (std::size_t at; (at = text.find(ohm)) != std::string::npos;) text.replace(at, 3, "O");
-    // Groups of three digits after single spaces; a tolerance letter may
-    // follow (where it is the reader's to say whether one may).
+    // Groups of three digits after single spaces; R alone may be the unit; a
+    // tolerance letter may follow (where it is the reader's to say whether
+    // one may).
     static const std::regex number(
-        R"(^ *(\d{1,3}(?: \d{3}(?!\d))+|\d+)(?:[.,](\d+))? *([mM][eE][gG]|[kKMG])? *O? *(?:~? *\d+(?:[.,]\d+)? *% *|[WBDFGJK] *)?$)");
+        R"(^ *(\d{1,3}(?: \d{3}(?!\d))+|\d+)(?:[.,](\d+))? *(?:([mM][eE][gG]|[kKMG])? *O?|[Rr]) *(?:~? *\d+(?:[.,]\d+)? *% *|[WBDFGJK] *)?$)");
     static const std::regex rkm(
         R"(^ *(\d*)([kKMGRr])(\d*) *O? *(?:~? *\d+(?:[.,]\d+)? *% *|[WBDFGJK] *)?$)");
     std::smatch m;

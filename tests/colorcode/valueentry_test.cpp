@@ -155,7 +155,7 @@ INSTANTIATE_TEST_SUITE_P(Entries, EntryTest, testing::ValuesIn(kEntries));
 
 struct RefusalCase {
     std::string_view text;
-    const std::string &reason;
+    std::string reason;
 };
 void PrintTo(const RefusalCase &c, std::ostream *os) { *os << '"' << c.text << '"'; }
 
@@ -163,26 +163,26 @@ const RefusalCase kRefusals[] = {
     {"", kEmptyReason},
     {"   ", kEmptyReason},
     {"\r\n\t\u00A0", kEmptyReason},
-    {"abc", kUnreadable},
-    {"4,7 g", kUnreadable},
-    {"4..7", kUnreadable},
-    {"4,7,1", kUnreadable},
-    {"4,", kUnreadable},
-    {",47", kUnreadable},
-    {"4 7", kUnreadable},
-    {"47 00", kUnreadable},
-    {"4k7k", kUnreadable},
-    {"4k7,5", kUnreadable},
-    {"k", kUnreadable},
-    {"R", kUnreadable},
-    {"5% 4k7", kUnreadable},
-    {"4,7 кОм ±", kUnreadable},
-    {"4,7 кОм 5", kUnreadable},
-    {"4,7 кОм 5% 1", kUnreadable},
-    {"470J", kUnreadable},  // a letter only after a unit, R or prefix
-    {"4k7 JJ", kUnreadable},
-    {"4k7 J 5%", kUnreadable},
-    {"1 ТОм", kUnreadable},
+    {"abc", Unreadable("abc")},
+    {"4,7 g", Unreadable("g")},
+    {"4..7", Unreadable("4..7")},
+    {"4,7,1", Unreadable("4,7,1")},
+    {"4,", Unreadable("4,")},
+    {",47", Unreadable(",47")},
+    {"4 7", TwoValues("4", "7")},
+    {"47 00", TwoValues("47", "00")},
+    {"4k7k", Unreadable("4k7k")},
+    {"4k7,5", Unreadable("4k7,5")},
+    {"k", Unreadable("k")},
+    {"R", Unreadable("R")},
+    {"5% 4k7", Unreadable("5%")},
+    {"4,7 кОм ±", Unreadable("±")},
+    {"4,7 кОм 5", TwoValues("4,7 кОм", "5")},
+    {"4,7 кОм 5% 1", TwoValues("4,7 кОм", "1")},
+    {"470J", Unreadable("470J")},  // a letter only after a unit, R or prefix
+    {"4k7 JJ", Unreadable("JJ")},
+    {"4k7 J 5%", Unreadable("5%")},
+    {"1 ТОм", Unreadable("ТОм")},
     {"4,701 кОм", kTooManyDigits},
     {"1234", kTooManyDigits},
     {"0", kZero},
@@ -316,7 +316,10 @@ TEST(Entry, ATooLongTextIsRefusedAsSuch) {
     for (int i = 0; i < 252; ++i) emoji += "\U0001F600";
     EXPECT_EQ(std::get<Refusal>(BandsForValue(emoji, BandCount::Four)).reason, kTooLong);
     emoji.resize(emoji.size() - 4);  // 255 characters: read, and refused as unreadable
-    EXPECT_EQ(std::get<Refusal>(BandsForValue(emoji, BandCount::Four)).reason, kUnreadable);
+    std::string quoted;  // the part not read, cut to its first 24 characters
+    for (int i = 0; i < 24; ++i) quoted += "\U0001F600";
+    EXPECT_EQ(std::get<Refusal>(BandsForValue(emoji, BandCount::Four)).reason,
+              Unreadable(quoted + "…"));
 }
 
 // Every reading the lists can make, written as the readout writes it (with

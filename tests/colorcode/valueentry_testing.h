@@ -6,6 +6,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "valueentry.h"
 
@@ -30,8 +31,28 @@ inline std::string Describe(const Reading &r) {
 
 // Each cause's reason, word for word.
 inline const std::string kEmptyReason = "Введите номинал, например 4,7 кОм, 4k7 или 470 Ом ±5%.";
-inline const std::string kUnreadable =
-    "Не удаётся прочесть. Пишите так: 4,7 кОм, 4k7, 0,47 Ом, 470 Ом ±5%.";
+// The reasons that quote the text: the part not read, the two values.
+inline std::string Unreadable(std::string_view part) {
+    return "Не удаётся прочесть «" + std::string(part) +
+           "». Пишите так: 4,7 кОм, 4k7, 0,47 Ом, 470 Ом ±5%.";
+}
+inline std::string UnreadableCode(std::string_view part) {
+    return "Не удаётся прочесть «" + std::string(part) +
+           "» как SMD-код. Пишите так: 472, 4702, 4R7, 01C.";
+}
+inline std::string TwoValues(std::string_view first, std::string_view second) {
+    return "Здесь два номинала: «" + std::string(first) + "» и «" + std::string(second) +
+           "». Оставьте один.";
+}
+inline std::string LooksLikeEia96(std::string_view value) {
+    return "Похоже на SMD-код EIA-96 (" + std::string(value) + "): отметьте «SMD-код».";
+}
+inline std::string UnknownLetter(std::string_view letter) {
+    return "Буквы «" + std::string(letter) +
+           "» в коде EIA-96 нет. Есть: Z, Y, R, X, S, A, B, H, C, D, E, F.";
+}
+inline const std::string kEmptyCode = "Введите SMD-код, например 472, 4702, 4R7 или 01C.";
+inline const std::string kEia96Range = "Код EIA-96 бывает от 01 до 96.";
 inline const std::string kTooLong = "Слишком длинный текст для номинала.";
 inline const std::string kTooManyDigits = "Больше трёх значащих цифр: полосами такой номинал не записать.";
 inline const std::string kZero = "Нулевой номинал полосами не записать.";

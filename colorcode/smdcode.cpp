@@ -1,0 +1,122 @@
+// SPDX-FileCopyrightText: 2026 Velmorin
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "smdcode.h"
+
+#include <algorithm>
+#include <array>
+
+namespace colorcode {
+namespace {
+
+// EIA-96's multiplier letters, each with its power of ten and its text; the
+// Cyrillic letters that look the same (А В С Е Н Х, as typed on a Russian
+// layout) read as their Latin twins. R is here for completeness: two digits
+// and R read as a value with R for the decimal point (47R = 47 Ом).
+struct Multiplier {
+    std::string_view letters;  // upper-case Latin, then its look-alikes
+    int power;
+    std::string_view text;
+};
+constexpr std::array<Multiplier, 12> kMultipliers = {{
+    {"Zz", -3, "0,001"},
+    {"Yy", -2, "0,01"},
+    {"Rr", -2, "0,01"},
+    {"Xx\u0425\u0445", -1, "0,1"},
+    {"Ss", -1, "0,1"},
+    {"Aa\u0410\u0430", 0, "1"},
+    {"Bb\u0412\u0432", 1, "10"},
+    {"Hh\u041D\u043D", 1, "10"},
+    {"Cc\u0421\u0441", 2, "100"},
+    {"Dd", 3, "1 000"},
+    {"Ee\u0415\u0435", 4, "10 000"},
+    {"Ff", 5, "100 000"},
+}};
+
+constexpr std::string_view kOutOfRange = "Код EIA-96 бывает от 01 до 96.";
+
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+
+// The letter at the text's start: an ASCII letter or a Cyrillic one (two
+// bytes); its length in bytes, 0 for none.
+std::size_t LetterLength(std::string_view text) {
+    if (text.empty()) return 0;
+    const char c = text[0];
+    if ((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z')) return 1;
+    const auto lead = static_cast<unsigned char>(c);
+    if ((lead == 0xD0 || lead == 0xD1) && text.size() >= 2 &&
+        (static_cast<unsigned char>(text[1]) & 0xC0) == 0x80)
+        return 2;
+    return 0;
+}
+
+// "Буквы «Q» в коде EIA-96 нет. Есть: Z, Y, R, X, S, A, B, H, C, D, E, F."
+std::string UnknownLetter(std::string_view letter) {
+    std::string text = "Буквы «" + std::string(letter) + "» в коде EIA-96 нет. Есть: ";
+    for (std::size_t i = 0; i < kMultipliers.size(); ++i)
+        text += (i ? ", " : "") + std::string(kMultipliers[i].letters.substr(0, 1));
+    return text + ".";
+}
+
+// "10²": a power of ten with a superscript exponent.
+std::string PowerOfTen(int power) {
+    constexpr std::array<std::string_view, 10> kSuperscripts = {
+        "\u2070", "\u00B9", "\u00B2", "\u00B3", "\u2074",
+        "\u2075", "\u2076", "\u2077", "\u2078", "\u2079"};
+    return "10" + std::string(kSuperscripts[static_cast<std::size_t>(power)]);
+}
+
+std::optional<TakenCode> TakeEia96(std::string_view text, std::size_t letterLength) {
+    const std::string_view letter = text.substr(2, letterLength);
+    const std::string_view code = text.substr(0, 2 + letterLength);
+    const auto multiplier =
+        std::find_if(kMultipliers.begin(), kMultipliers.end(), [&](const Multiplier &m) {
+            return m.letters.find(letter) != std::string_view::npos;
+        });
+    if (multiplier == kMultipliers.end()) return TakenCode{UnknownLetter(letter), code.size()};
+    const int number = (text[0] - '0') * 10 + (text[1] - '0');
+    const auto e96 = SeriesValues(Series::E96);
+    if (number < 1 || number > static_cast<int>(e96.size()))
+        return TakenCode{std::string(kOutOfRange), code.size()};
+    const std::int16_t significand = e96[static_cast<std::size_t>(number - 1)];
+    return TakenCode{SmdCode{{significand, multiplier->power}, 3, true,
+                             "Код EIA-96 " + std::string(code) + ": " +
+                                 std::to_string(significand) + " × " +
+                                 std::string(multiplier->text) + " = "},
+                     code.size()};
+}
+
+}  // namespace
+
+std::optional<TakenCode> TakeSmdCode(std::string_view text) {
+    std::size_t length = 0;
+    while (length < text.size() && (IsDigit(text[length]) || text[length] == 'R' ||
+                                    text[length] == 'r'))
+        ++length;
+    const std::string_view run = text.substr(0, length);
+    const auto rs = std::count_if(run.begin(), run.end(), [](char c) { return !IsDigit(c); });
+    if (length == 2 && rs == 0)
+        if (const std::size_t letter = LetterLength(text.substr(2)))
+            return TakeEia96(text, letter);
+    if (length < 1 || length > 4) return std::nullopt;
+    const std::string code(run);
+    if (rs == 0) {
+        if (std::all_of(run.begin(), run.end(), [](char c) { return c == '0'; }))
+            return TakenCode{SmdCode{{0, 0}, 2, false, "Код " + code + ": "}, length};
+        if (length < 3) return std::nullopt;
+        const std::string digits = code.substr(0, length - 1);
+        const int power = code.back() - '0';
+        return TakenCode{SmdCode{{std::stoll(digits), power}, length - 1, false,
+                                 "Код " + code + ": " + std::to_string(std::stoll(digits)) +
+                                     " × " + PowerOfTen(power) + " = "},
+                         length};
+    }
+    if (rs != 1 || length < 3) return std::nullopt;
+    // R for the decimal point: 4R7, R47, 47R; 1R00, 0R10.
+    const std::size_t point = run.find_first_of("Rr");
+    const std::string digits = code.substr(0, point) + code.substr(point + 1);
+    return TakenCode{SmdCode{{std::stoll(digits), -static_cast<int>(length - 1 - point)},
+                             length - 1, false, "Код " + code + ": "},
+                     length};
+}
+
+}  // namespace colorcode
