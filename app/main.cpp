@@ -48,8 +48,9 @@ int main(int argc, char *argv[]) {
     Form2 = &form2;
     form1.SetAboutDialog(&form2);
     // The value dialog is made when first asked for, not at start-up.
-    form1.SetValueDialog([&form1](const colorcode::Reading &shown, const QString &text) {
-        return Form3For(&form1).Ask(shown, text);
+    form1.SetValueDialog([&form1](const colorcode::Reading &shown, const QString &text,
+                                  std::optional<colorcode::Marking> marking) {
+        return Form3For(&form1).Ask(shown, text, marking);
     });
 
     form1.show();

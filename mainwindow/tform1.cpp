@@ -126,8 +126,8 @@ TForm1::TForm1(QWidget *parent)
 
     // Shortcuts of the whole window, wherever the focus is in it.
     // Each also by its key's place on a Cyrillic-only layout (Ctrl+С, Ctrl+Д,
-    // Ctrl+М are Ctrl+C, Ctrl+L, Ctrl+V there), where Qt sees Cyrillic
-    // letters only.
+    // Ctrl+М, Ctrl+В are Ctrl+C, Ctrl+L, Ctrl+V, Ctrl+D there), where Qt sees
+    // Cyrillic letters only.
     const auto windowAction = [this](const QString &text, const QKeySequence &keys,
                                      char16_t cyrillic,
                                      Qt::KeyboardModifiers modifiers = Qt::ControlModifier) {
@@ -152,6 +152,12 @@ TForm1::TForm1(QWidget *parent)
     connect(valueAction_, &QAction::triggered, this, [this] { AskForValue(readingLine_); });
     connect(windowAction(QString(), QKeySequence::Paste, u'М'), &QAction::triggered, this,
             [this] { AskForValue(QGuiApplication::clipboard()->text().trimmed()); });
+    // The same dialog for the code on a chip resistor, its box checked
+    // (Ctrl+D: В on a Cyrillic layout; Ctrl+M would be Ctrl+V there).
+    codeAction_ =
+        windowAction(QStringLiteral("Цвета по SMD-коду…"), Qt::CTRL | Qt::Key_D, u'В');
+    connect(codeAction_, &QAction::triggered, this,
+            [this] { AskForValue(QString(), colorcode::Marking::SmdCode); });
     // The bands read from the other end, as if picked so (Ctrl+R: К on a
     // Cyrillic layout); greyed where they can't be.
     reverseAction_ = windowAction(QStringLiteral("Прочесть с другого конца"),
@@ -402,9 +408,9 @@ void TForm1::Copy(const QString &text) {
     if (!text.isEmpty()) QGuiApplication::clipboard()->setText(text);
 }
 
-void TForm1::AskForValue(const QString &text) {
+void TForm1::AskForValue(const QString &text, std::optional<colorcode::Marking> marking) {
     if (!valueDialog_) return;
-    if (const auto bands = valueDialog_(CurrentReading(), text)) ApplyBands(*bands);
+    if (const auto bands = valueDialog_(CurrentReading(), text, marking)) ApplyBands(*bands);
 }
 
 void TForm1::ApplyBands(const colorcode::Reading &bands) {
@@ -423,6 +429,7 @@ void TForm1::ShowContextMenu(const QPoint &globalPos) {
         contextMenu_ = new QMenu(this);
         contextMenu_->addAction(copyAction_);
         contextMenu_->addAction(valueAction_);
+        contextMenu_->addAction(codeAction_);
         contextMenu_->addAction(reverseAction_);
         contextMenu_->addAction(checkAction_);
     }

@@ -40,6 +40,7 @@
 #include "designform.h"
 #include "reading.h"
 #include "readout.h"
+#include "valueentry.h"
 
 #include "colourlist.h"
 
@@ -73,10 +74,13 @@ public:
     void SetAboutDialog(QDialog *dialog) { aboutDialog_ = dialog; }
 
     // Asks the user for a value, starting from a text, for a window that
-    // shows the given reading; gives the bands to set, or none.
+    // shows the given reading, read as `marking` says (none: as the user left
+    // it); gives the bands to set, or none.
     using ValueDialog = std::function<std::optional<colorcode::Reading>(
-        const colorcode::Reading &shown, const QString &text)>;
-    // What "Цвета по номиналу…" (Ctrl+L) and Ctrl+V open; nothing until set.
+        const colorcode::Reading &shown, const QString &text,
+        std::optional<colorcode::Marking> marking)>;
+    // What "Цвета по номиналу…" (Ctrl+L), Ctrl+V and "Цвета по SMD-коду…"
+    // (Ctrl+D) open; nothing until set.
     void SetValueDialog(ValueDialog dialog) { valueDialog_ = std::move(dialog); }
 
     // Sets the bands as the user would: the band count by its radio choice
@@ -120,7 +124,8 @@ private:
     void NameBands();
     colorcode::Reading CurrentReading() const;
     static void Copy(const QString &text);
-    void AskForValue(const QString &text);
+    void AskForValue(const QString &text,
+                     std::optional<colorcode::Marking> marking = std::nullopt);
     void ShowContextMenu(const QPoint &globalPos);
     QPoint UnderFocus() const;
     void UseReadableColours();
@@ -161,6 +166,7 @@ private:
     QString readingLine_;
     QAction *copyAction_ = nullptr;
     QAction *valueAction_ = nullptr;
+    QAction *codeAction_ = nullptr;
     QAction *reverseAction_ = nullptr;
     QAction *checkAction_ = nullptr;
     QAction *copyCheckAction_ = nullptr;

@@ -14,10 +14,13 @@ constexpr int kBetweenBands = 10;
 
 BandLine::BandLine(QWidget *parent) : QWidget(parent) {}
 
-void BandLine::ShowBands(const QString &lead, const QList<Band> &bands, const QString &note) {
+void BandLine::ShowBands(const QString &lead, const QList<Band> &bands, const QString &note,
+                         const QStringList &above, const QStringList &below) {
     lead_ = lead;
     bands_ = bands;
     note_ = note;
+    above_ = above;
+    below_ = below;
     setAccessibleName(Text());
     update();
 }
@@ -28,18 +31,23 @@ QString BandLine::Text() const {
     QString text = lead_;
     for (const Band &band : bands_) text += QLatin1Char(' ') + band.name;
     if (!note_.isEmpty()) text += QLatin1Char(' ') + note_;
-    return text;
+    return (above_ + QStringList{text} + below_).join(QLatin1Char('\n'));
 }
 
 QList<BandLine::Piece> BandLine::Pieces() const {
     QList<Piece> pieces;
-    const auto words = [&](const QString &text) {
-        for (const QString &word : text.split(QLatin1Char(' '), Qt::SkipEmptyParts))
-            pieces.append({word, std::nullopt});
+    const auto words = [&](const QString &text, bool ownLine = false) {
+        bool first = ownLine;
+        for (const QString &word : text.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+            pieces.append({word, std::nullopt, first});
+            first = false;
+        }
     };
-    words(lead_);
+    for (const QString &line : above_) words(line, true);
+    words(lead_, true);
     for (const Band &band : bands_) pieces.append({band.name, band.look});
     words(note_);
+    for (const QString &line : below_) words(line, true);
     return pieces;
 }
 
@@ -55,7 +63,7 @@ QList<BandLine::Placed> BandLine::Layout() const {
         const int width =
             (piece.swatch ? kSwatch + kAfterSwatch : 0) + metrics.horizontalAdvance(piece.text);
         const int gap = placed.isEmpty() ? 0 : piece.swatch ? kBetweenBands : space;
-        if (x > 0 && x + gap + width > this->width()) {
+        if (!placed.isEmpty() && (piece.startsLine || (x > 0 && x + gap + width > this->width()))) {
             x = 0;
             y += lineHeight;
         } else {

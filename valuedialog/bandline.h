@@ -2,13 +2,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Text that shows either a resistor's bands, each as a swatch of its colour
 // and its name ("4 полосы: ■ Желтый ■ Фиолетовый ■ Красный", then a note),
-// or a sentence saying why there are none. Wrapped at word and band
-// boundaries onto as many lines as its width needs.
+// or a sentence saying why there are none; lines of their own may stand
+// above and below. Wrapped at word and band boundaries onto as many lines as
+// its width needs.
 #pragma once
 
 #include <QColor>
 #include <QList>
 #include <QString>
+#include <QStringList>
 #include <QWidget>
 
 #include <optional>
@@ -27,11 +29,14 @@ public:
     explicit BandLine(QWidget *parent = nullptr);
 
     // `lead` first ("4 полосы:"), then each band's swatch and name, then
-    // `note` ("без допуска").
-    void ShowBands(const QString &lead, const QList<Band> &bands, const QString &note = QString());
+    // `note` ("без допуска"); each of `above` on a line of its own before
+    // them ("Код 472: …"), each of `below` after them ("В ряду E24 …").
+    void ShowBands(const QString &lead, const QList<Band> &bands, const QString &note = QString(),
+                   const QStringList &above = {}, const QStringList &below = {});
     void ShowSentence(const QString &sentence);
 
-    // What the line says, as plain text (also its accessible name).
+    // What the line says, as plain text, its own lines on lines of their own
+    // (also its accessible name).
     QString Text() const;
 
     // Where the text is painted, in the widget's coordinates, at its width.
@@ -45,6 +50,7 @@ private:
     struct Piece {
         QString text;
         std::optional<SwatchLook> swatch;
+        bool startsLine = false;
     };
     struct Placed {
         Piece piece;
@@ -55,4 +61,5 @@ private:
 
     QString lead_, note_;
     QList<Band> bands_;
+    QStringList above_, below_;
 };

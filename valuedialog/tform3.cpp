@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "tform3.h"
 
+#include <QKeyEvent>
 #include <QPushButton>
 
 #include "bandline.h"
@@ -17,12 +18,21 @@ TForm3::TForm3(QWidget *parent)
       ui(std::make_unique<Ui::TForm3>()) {
     SetUp(*ui);
     setModal(true);
+    // The field's caption and example as laid out are for a value; the box
+    // changes them for a code.
+    valueCaption_ = ui->Label1->text();
+    valuePlaceholder_ = ui->Edit1->placeholderText();
     // Room for one character more than is read, counted in UTF-16 units as
     // the field counts (a character outside the BMP, an emoji, takes two): a
     // longer text (a paste) is cut to a length that is still refused as too
     // long, never read cut off.
     ui->Edit1->setMaxLength(2 * (static_cast<int>(colorcode::kLongestValueText) + 1));
     connect(ui->Edit1, &QLineEdit::textChanged, this, &TForm3::Edit1Change);
+    connect(ui->CheckBox1, &QCheckBox::toggled, this, &TForm3::Edit1Change);
+    // Up and Down in the field step through the series; Enter on the box is
+    // Ok, as everywhere in the dialog (GTK's themes would have it toggle).
+    ui->Edit1->installEventFilter(this);
+    ui->CheckBox1->installEventFilter(this);
     connect(ui->Button1, &QPushButton::clicked, this, &TForm3::Button1Click);
     connect(ui->Button2, &QPushButton::clicked, this, &TForm3::Button2Click);
 }
@@ -37,9 +47,14 @@ TForm3 &Form3For(QWidget *owner) {
 }
 
 std::optional<colorcode::Reading> TForm3::Ask(const colorcode::Reading &shown,
-                                              const QString &text) {
+                                              const QString &text,
+                                              std::optional<colorcode::Marking> marking) {
     shown_ = shown.count;
     shownTolerance_ = shown.bands[colorcode::ToleranceBand(shown.count)];
+    if (marking) {
+        const QSignalBlocker quiet(ui->CheckBox1);  // read once, below
+        ui->CheckBox1->setChecked(*marking == colorcode::Marking::SmdCode);
+    }
     ui->Edit1->setText(text);
     Edit1Change();  // also where the text is the same as last time
     ui->Edit1->selectAll();
@@ -48,16 +63,50 @@ std::optional<colorcode::Reading> TForm3::Ask(const colorcode::Reading &shown,
     return bands_;
 }
 
+bool TForm3::eventFilter(QObject *watched, QEvent *event) {
+    if (event->type() != QEvent::KeyPress) return false;
+    const int key = static_cast<QKeyEvent *>(event)->key();
+    if (watched == ui->Edit1 && (key == Qt::Key_Up || key == Qt::Key_Down)) {
+        Edit1Step(key == Qt::Key_Up ? colorcode::Step::Up : colorcode::Step::Down);
+        return true;
+    }
+    if (watched == ui->CheckBox1 && (key == Qt::Key_Return || key == Qt::Key_Enter)) {
+        Button1Click();
+        return true;
+    }
+    return false;
+}
+
+// The value in the field replaced by the next standard value above or below;
+// nothing at the series' ends, for a text not read, or for an SMD code.
+void TForm3::Edit1Step(colorcode::Step step) {
+    if (ui->CheckBox1->isChecked()) return;
+    const QByteArray text = ui->Edit1->text().toUtf8();
+    const auto kept = shownTolerance_ ? std::optional(colorcode::Describe(*shownTolerance_)
+                                                          .toleranceHundredths)
+                                      : std::nullopt;
+    if (const auto stepped = colorcode::SteppedText(std::string_view(text.data(), text.size()),
+                                                    shown_, kept, step))
+        ui->Edit1->setText(Utf8(*stepped));
+}
+
 // Reads the entry at every change and shows what it makes, or why it makes
 // nothing; Ok only while it makes bands.
 void TForm3::Edit1Change() {
+    const bool code = ui->CheckBox1->isChecked();
+    ui->Label1->SetCaption(code ? QStringLiteral("SMD-код и, если нужно, допуск:") : valueCaption_);
+    ui->Edit1->setPlaceholderText(code ? QStringLiteral("например 472, 4702, 4R7 или 01C")
+                                       : valuePlaceholder_);
     const QByteArray text = ui->Edit1->text().toUtf8();
-    const auto result = colorcode::BandsForValue(std::string_view(text.data(), text.size()), shown_);
+    const auto result = colorcode::ReadEntry(std::string_view(text.data(), text.size()), shown_,
+                                             code ? colorcode::Marking::SmdCode
+                                                  : colorcode::Marking::Value);
     if (const auto *refusal = std::get_if<colorcode::Refusal>(&result)) {
         bands_.reset();
         ui->BandLine1->ShowSentence(Utf8(refusal->reason));
     } else {
-        bands_ = std::get<colorcode::Reading>(result);
+        const auto &entry = std::get<colorcode::Entry>(result);
+        bands_ = entry.reading;
         // Without a tolerance typed, the one the window shows stays.
         auto &tolerance = bands_->bands[colorcode::ToleranceBand(bands_->count)];
         QString note;
@@ -71,10 +120,14 @@ void TForm3::Edit1Change() {
         for (const auto &colour : bands_->bands)
             if (colour)
                 bands.append({LookOf(*colour), Utf8(colorcode::Describe(*colour).entry)});
+        QStringList above, below;
+        if (entry.code) above.append(Utf8(*entry.code));
+        if (const auto nearest = colorcode::NearestLine(*bands_)) below.append(Utf8(*nearest));
+        if (entry.power) below.append(Utf8(colorcode::kPowerNote));
         ui->BandLine1->ShowBands(bands_->count == colorcode::BandCount::Five
                                      ? QStringLiteral("5 полос:")
                                      : QStringLiteral("4 полосы:"),
-                                 bands, note);
+                                 bands, note, above, below);
     }
     ui->Button1->setEnabled(bands_.has_value());
 }

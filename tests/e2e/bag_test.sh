@@ -24,10 +24,10 @@ xdotool key ctrl+c
 expect_clipboard "Ctrl+C" "249 Ом ±1%"
 
 # The menu by the Menu key: Копировать номинал, Цвета по номиналу…,
-# Прочесть с другого конца, Проверка номинала.
+# Цвета по SMD-коду…, Прочесть с другого конца, Проверка номинала.
 xdotool key Menu
 wait_for_popup >/dev/null || fail "no context menu by the Menu key"
-xdotool key Down Down Down Return
+xdotool key Down Down Down Down Return
 wait_for_no_popup
 expect_band 1 "#800000" "brown, read from the other end"
 expect_band 5 "#ff0000" "red, read from the other end"
@@ -37,7 +37,7 @@ expect_clipboard "the other end" "1,09 МОм ±2%"
 # The check by keys: shown until Esc.
 xdotool key Menu
 wait_for_popup >/dev/null || fail "no context menu by the Menu key"
-xdotool key Down Down Down Down Return
+xdotool key Down Down Down Down Down Return
 note=""
 for _ in $(seq "$POLLS"); do
     note=$(popup_window)

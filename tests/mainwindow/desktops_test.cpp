@@ -73,7 +73,8 @@ TEST_F(CyrillicTest, TheShortcutsByKeyPlace) {
     EXPECT_EQ(ui().Label12->text(), QStringLiteral("220 Ом"));
 
     std::vector<QString> asked;
-    form->SetValueDialog([&](const colorcode::Reading &, const QString &text) {
+    form->SetValueDialog([&](const colorcode::Reading &, const QString &text,
+                             std::optional<colorcode::Marking>) {
         asked.push_back(text);
         return std::optional<colorcode::Reading>();
     });

@@ -97,7 +97,8 @@ public:
     ModelRun() {
         form->SetAboutDialog(&about);
         // The value dialog's Ok, without the dialog: the bands it hands over.
-        form->SetValueDialog([this](const colorcode::Reading &, const QString &) {
+        form->SetValueDialog([this](const colorcode::Reading &, const QString &,
+                                    std::optional<colorcode::Marking>) {
             return std::optional(valueBands);
         });
         for (QAction *action : form->actions())

@@ -57,8 +57,9 @@ TEST(ValueDialog, Window) {
 class ValueDialogTest : public FormTest {
 protected:
     ValueDialogTest() {
-        form->SetValueDialog([this](const colorcode::Reading &shown, const QString &text) {
-            return dialog.Ask(shown, text);
+        form->SetValueDialog([this](const colorcode::Reading &shown, const QString &text,
+                                    std::optional<colorcode::Marking> marking) {
+            return dialog.Ask(shown, text, marking);
         });
     }
 
@@ -183,7 +184,8 @@ TEST_F(ValueDialogTest, SetsTheBandsAsTheUserWould) {
     // (±5%, gold) stays, now in the fifth band.
     TypeAndPress(QStringLiteral("4,75 кОм"));
     EXPECT_EQ(line, QStringLiteral("5 полос: Желтый Фиолетовый Зеленый Коричневый Золотистый — "
-                                   "допуск как был: ±5%"));
+                                   "допуск как был: ±5%\n"
+                                   "В ряду E24 ближайшие: 4,7 кОм (−1,1%) и 5,1 кОм (+7,4%)"));
     user(true, {{0, Colour::Yellow},
                 {1, Colour::Violet},
                 {2, Colour::Green},
@@ -248,7 +250,7 @@ TEST_F(ValueDialogTest, TabOrderAndDefaultButton) {
     watch.WhileOpen([&] {
         Type(dui().Edit1, QStringLiteral("4k7"));  // so that Ok is not greyed out
         order.push_back(QApplication::focusWidget());
-        for (int i = 0; i < 3; ++i) {
+        for (int i = 0; i < 4; ++i) {
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
             order.push_back(QApplication::focusWidget());
         }
@@ -256,8 +258,8 @@ TEST_F(ValueDialogTest, TabOrderAndDefaultButton) {
     });
     QTest::keyClick(ui().ComboBox1, Qt::Key_L, Qt::ControlModifier);
     ASSERT_EQ(watch.showings, 1);
-    EXPECT_EQ(order, (std::vector<QWidget *>{dui().Edit1, dui().Button1, dui().Button2,
-                                             dui().Edit1}));
+    EXPECT_EQ(order, (std::vector<QWidget *>{dui().Edit1, dui().CheckBox1, dui().Button1,
+                                             dui().Button2, dui().Edit1}));
 }
 
 TEST_F(ValueDialogTest, CtrlVStartsFromTheClipboard) {
@@ -384,7 +386,8 @@ TEST_F(ValueDialogTest, OpensWithTheReadingShownSelected) {
 // or none where it showed none, however the band count changes.
 TEST_F(ValueDialogTest, WithoutAToleranceTheOneShownStays) {
     TypeAndPress(QStringLiteral("1R23"));  // five bands, none shown: none
-    EXPECT_EQ(line, QStringLiteral("5 полос: Коричневый Красный Оранжевый Серебристый — без допуска"));
+    EXPECT_EQ(line, QStringLiteral("5 полос: Коричневый Красный Оранжевый Серебристый — без допуска\n"
+                                   "В ряду E24 ближайшие: 1,2 Ом (−2,4%) и 1,3 Ом (+5,7%)"));
     EXPECT_EQ(form->CurrentBandCount(), colorcode::BandCount::Five);
     EXPECT_EQ(ui().Label13->text(), QString());
     TypeAndPress(QStringLiteral("R47"));  // back to four: the silver multiplier is no tolerance
@@ -398,7 +401,8 @@ TEST_F(ValueDialogTest, WithoutAToleranceTheOneShownStays) {
     TypeAndPress(QStringLiteral("4,7 кОм ±5%"));
     TypeAndPress(QStringLiteral("12,3 Ом"));  // five bands, ±5% kept
     EXPECT_EQ(line, QStringLiteral("5 полос: Коричневый Красный Оранжевый Золотистый Золотистый — "
-                                   "допуск как был: ±5%"));
+                                   "допуск как был: ±5%\n"
+                                   "В ряду E24 ближайшие: 12 Ом (−2,4%) и 13 Ом (+5,7%)"));
     EXPECT_EQ(ui().Label13->text(), QStringLiteral("±5%"));
     TypeAndPress(QStringLiteral("47R 0,05%"));
     TypeAndPress(QStringLiteral("4k7"));  // ±0,05% kept: the last shown, not an older one
