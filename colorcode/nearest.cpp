@@ -3,6 +3,7 @@
 #include "nearest.h"
 
 #include <algorithm>
+#include <array>
 #include <vector>
 
 namespace colorcode {
@@ -22,13 +23,22 @@ bool Writable(Nominal value) {
 }
 
 // The series' values that bands can write, rising.
-std::vector<Nominal> WritableValues(Series series) {
+std::vector<Nominal> MakeWritableValues(Series series) {
     std::vector<Nominal> values;
     const int digits = series >= Series::E48 ? 3 : 2;
     for (int exponent = -1 - digits; exponent <= 12 - digits; ++exponent)
         for (const std::int16_t v : SeriesValues(series))
             if (const Nominal n{v, exponent}; Writable(n)) values.push_back(n);
     return values;
+}
+
+// The same, made once, on first use.
+const std::vector<Nominal> &WritableValues(Series series) {
+    static const std::array<std::vector<Nominal>, 6> made = {
+        MakeWritableValues(Series::E6),  MakeWritableValues(Series::E12),
+        MakeWritableValues(Series::E24), MakeWritableValues(Series::E48),
+        MakeWritableValues(Series::E96), MakeWritableValues(Series::E192)};
+    return made[static_cast<std::size_t>(series)];
 }
 
 // (to − from) / from in tenths of a percent, rounded half away from zero.
@@ -56,7 +66,7 @@ Series SeriesOfTolerance(std::optional<std::int32_t> hundredths) {
 }
 
 std::optional<Nominal> NextInSeries(Nominal value, Series series, Step step) {
-    const std::vector<Nominal> values = WritableValues(series);
+    const std::vector<Nominal> &values = WritableValues(series);
     const std::int64_t at = Centiohms(value);
     const auto below = [](Nominal n, std::int64_t c) { return Centiohms(n) < c; };
     const auto above = [](std::int64_t c, Nominal n) { return c < Centiohms(n); };
