@@ -94,8 +94,10 @@ std::optional<TakenCode> TakeSmdCode(std::string_view text) {
         ++length;
     const std::string_view run = text.substr(0, length);
     const auto rs = std::count_if(run.begin(), run.end(), [](char c) { return !IsDigit(c); });
+    // Two digits and a letter, not followed by a digit (70k1 is no code).
     if (length == 2 && rs == 0)
-        if (const std::size_t letter = LetterLength(text.substr(2)))
+        if (const std::size_t letter = LetterLength(text.substr(2));
+            letter && !(text.size() > 2 + letter && IsDigit(text[2 + letter])))
             return TakeEia96(text, letter);
     if (length < 1 || length > 4) return std::nullopt;
     const std::string code(run);

@@ -425,7 +425,8 @@ std::optional<Value> TakeValue(Cursor &in) {
         return Refused(kMilli);
     } else if (const auto p = in.TakeOneOf(kPrefixes)) {
         power = kPrefixPowers[*p];
-    } else if (in.TakeOneOf(kOhmLetter)) {
+    } else if (Cursor r = in; r.TakeOneOf(kOhmLetter) && !r.NextIsDigit()) {
+        in = r;  // (R and digits are the next value's: "47 R47")
         value.marked = true;
         return value;
     }
