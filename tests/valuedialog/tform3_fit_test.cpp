@@ -4,6 +4,7 @@
 // whole, inside the line and the line inside the dialog, measured in the
 // font in use. CTest runs this at each scale the window supports
 // (QT_SCALE_FACTOR 1, 1.25, 1.5, 1.75, 2).
+#include <QCheckBox>
 #include <QLineEdit>
 #include <QTest>
 #include <QTimer>
@@ -29,7 +30,15 @@ TEST(ValueDialogFit, EveryReasonAndTheLongestBandLinesAreShownWhole) {
     const char *const texts[] = {
         "", "abc", "1234", "0", "-1k", "0,01", "0,475", "1000 ГОм", "1m", "1nF", "10k 20%",
         "1k 3%", "7,77 Ом ±10%", "7,77 Ом", "1,11 Ом ±10%", "7,77 Ом 0,05%", "47 мкОм",
-        "100,000 Ohm"};
+        "100,000 Ohm",
+        // The shop forms, the parts not read, two values, the nearest values.
+        "4,6 кОм 0.25W", "4,76 кОм ±0,05% 1/4 W", "4,7 кОм WWWWWWWWWWWWWWWWWWWWWWWWWWWWWW",
+        "999999999999999999999999999999 888888888888888888888888888888",
+        "1 000 000 000 000 000 000 000 Ом 4 700 000 000 000 000 000 000 Ом", "01C", "950 ГОм",
+        "0,8 Ом 1% 250 мВт",
+        // With the box checked: codes and their refusals.
+        "SMD:96F 0,25 Вт", "SMD:4761 0,25 Вт", "SMD:68X", "SMD:01Ж", "SMD:99A", "SMD:47000",
+        "SMD:", "SMD:472 103", "SMD:02Z"};
     const std::string tooLong(colorcode::kLongestValueText + 1, '1');
     const Shown shown[] = {
         {"none", {BandCount::Four, {}}},
@@ -45,7 +54,9 @@ TEST(ValueDialogFit, EveryReasonAndTheLongestBandLinesAreShownWhole) {
             for (const char *text : texts) all.push_back(QString::fromUtf8(text));
             all.push_back(QString::fromStdString(tooLong));
             for (const QString &text : all) {
-                ui.Edit1->setText(text);
+                const bool code = text.startsWith(QStringLiteral("SMD:"));
+                ui.CheckBox1->setChecked(code);
+                ui.Edit1->setText(code ? text.mid(4) : text);
                 const QRect painted = ui.BandLine1->PaintedRect();
                 EXPECT_TRUE(ui.BandLine1->rect().contains(painted))
                     << s.name << ": \"" << text.left(20).toStdString() << "\" → \""

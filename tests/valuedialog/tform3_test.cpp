@@ -4,6 +4,7 @@
 // main window, opened by Ctrl+L, the context menu and Ctrl+V.
 #include <QAccessible>
 #include <QAction>
+#include <QCheckBox>
 #include <QClipboard>
 #include <QFontDatabase>
 #include <QLineEdit>
@@ -42,6 +43,8 @@ TEST(ValueDialog, Window) {
     EXPECT_EQ(ui.Button1->text(), QStringLiteral("Ok"));
     EXPECT_EQ(ui.Button2->text(), QStringLiteral("Отмена"));
     EXPECT_FALSE(ui.Edit1->placeholderText().isEmpty());
+    EXPECT_EQ(ui.CheckBox1->text(), QStringLiteral("&SMD-код"));
+    EXPECT_FALSE(ui.CheckBox1->isChecked());
     // The About dialog's font.
     EXPECT_EQ(dialog.font().family(), QFontDatabase::hasFamily(QStringLiteral("MS Sans Serif"))
                                           ? QStringLiteral("MS Sans Serif")
@@ -344,6 +347,146 @@ TEST_F(ValueDialogTest, TheContextMenuOpensIt) {
     QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(value).center());
     EXPECT_EQ(watch.showings, 1);
     EXPECT_EQ(ui().Label12->text(), QStringLiteral("47 Ом"));
+}
+
+// "Цвета по SMD-коду…" from the menu, Ctrl+D and Ctrl+В opens the dialog
+// with the box checked and the field empty; the code's line, then its bands.
+TEST_F(ValueDialogTest, TheSmdCodeEntryOpensItWithTheBoxChecked) {
+    QTest::mouseClick(form->windowHandle(), Qt::RightButton, {}, QPoint(60, 260));
+    auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+    ASSERT_NE(menu, nullptr);
+    QStringList texts;
+    QAction *code = nullptr;
+    for (QAction *action : menu->actions()) {
+        texts.append(action->text());
+        if (action->text() == QStringLiteral("Цвета по SMD-коду…")) code = action;
+    }
+    EXPECT_EQ(texts, (QStringList{QStringLiteral("Копировать номинал"),
+                                  QStringLiteral("Цвета по номиналу…"),
+                                  QStringLiteral("Цвета по SMD-коду…"),
+                                  QStringLiteral("Прочесть с другого конца"),
+                                  QStringLiteral("Проверка номинала")}));
+    ASSERT_NE(code, nullptr);
+    EXPECT_TRUE(code->isEnabled());
+    EXPECT_EQ(code->shortcuts(), (QList<QKeySequence>{QKeySequence(Qt::CTRL | Qt::Key_D),
+                                                       QKeySequence(Qt::CTRL | Qt::Key(0x0412))}));
+    // No chord of the window's twice: Ctrl+M would be Ctrl+V's twin.
+    QList<QKeySequence> all;
+    for (QAction *action : form->actions()) all += action->shortcuts();
+    for (const QKeySequence &keys : all) EXPECT_EQ(all.count(keys), 1) << keys.toString().toStdString();
+
+    QString field, shownLine;
+    bool checked = false;
+    watch.WhileOpen([&] {
+        field = dui().Edit1->text();
+        checked = dui().CheckBox1->isChecked();
+        Type(dui().Edit1, QStringLiteral("01C"));
+        shownLine = dui().BandLine1->Text();
+        QTest::mouseClick(dui().Button1, Qt::LeftButton);
+    });
+    QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(code).center());
+    EXPECT_EQ(watch.showings, 1);
+    EXPECT_TRUE(checked);
+    EXPECT_EQ(field, QString());
+    EXPECT_EQ(shownLine, QStringLiteral("Код EIA-96 01C: 100 × 100 = 10,0 кОм ±1%\n"
+                                        "4 полосы: Коричневый Черный Оранжевый Коричневый"));
+    EXPECT_EQ(form->ReadingLine(), QStringLiteral("10 кОм ±1%"));
+
+    // By both chords; the box unchecked by the user stays unchecked for the
+    // value entries, and is checked again by the code's.
+    for (const Qt::Key key : {Qt::Key_D, Qt::Key(0x0412)}) {
+        Reactivate();
+        checked = false;
+        watch.WhileOpen([&] {
+            checked = dui().CheckBox1->isChecked();
+            dialog.reject();
+        });
+        // (keyClick takes ASCII only: В goes as its key and text.)
+        QTest::sendKeyEvent(QTest::Click, ui().ComboBox1, key,
+                            key == Qt::Key_D ? QStringLiteral("d") : QStringLiteral("в"),
+                            Qt::ControlModifier);
+        EXPECT_TRUE(checked) << key;
+    }
+    EXPECT_EQ(watch.showings, 3);
+}
+
+TEST_F(ValueDialogTest, TheBoxIsKeptBetweenOpenings) {
+    const auto open = [&](Qt::Key key, std::function<void()> inside) {
+        watch.WhileOpen([&, inside] {
+            inside();
+            dialog.reject();
+        });
+        QTest::keyClick(ui().ComboBox1, key, Qt::ControlModifier);
+        Reactivate();
+    };
+    bool checked = true;
+    open(Qt::Key_L, [&] { checked = dui().CheckBox1->isChecked(); });
+    EXPECT_FALSE(checked) << "unchecked at first";
+    open(Qt::Key_D, [] {});
+    open(Qt::Key_L, [&] {
+        checked = dui().CheckBox1->isChecked();
+        // Its mnemonic unchecks it (Alt+S).
+        QTest::keyClick(dui().Edit1, Qt::Key_S, Qt::AltModifier);
+    });
+    EXPECT_TRUE(checked) << "Ctrl+L keeps the box as the code's entry left it";
+    QTRY_VERIFY(!dui().CheckBox1->isChecked());
+    open(Qt::Key_L, [&] { checked = dui().CheckBox1->isChecked(); });
+    EXPECT_FALSE(checked);
+    EXPECT_EQ(watch.showings, 4);
+}
+
+// Up and Down step the field's value through its tolerance's series (the
+// window's, where none is typed); at the ends and with the box checked
+// they do nothing; Enter on the box is Ok.
+TEST_F(ValueDialogTest, UpAndDownStepThroughTheSeries) {
+    std::vector<QString> seen;
+    QString lineAfter;
+    watch.WhileOpen([&] {
+        Type(dui().Edit1, QStringLiteral("4,6 кОм"));
+        seen.push_back(dui().BandLine1->Text());
+        for (const Qt::Key key : {Qt::Key_Up, Qt::Key_Up, Qt::Key_Down, Qt::Key_Down, Qt::Key_Down}) {
+            QTest::keyClick(dui().Edit1, key);
+            seen.push_back(dui().Edit1->text());
+        }
+        lineAfter = dui().BandLine1->Text();
+        dui().Edit1->setText(QStringLiteral("910 ГОм ±5%"));
+        QTest::keyClick(dui().Edit1, Qt::Key_Up);
+        seen.push_back(dui().Edit1->text());
+        dui().Edit1->setText(QStringLiteral("472"));
+        dui().CheckBox1->setChecked(true);
+        QTest::keyClick(dui().Edit1, Qt::Key_Up);
+        QTest::keyClick(dui().Edit1, Qt::Key_Down);
+        seen.push_back(dui().Edit1->text());
+        dui().CheckBox1->setChecked(false);
+        dui().Edit1->setText(QStringLiteral("4,6 кОм"));
+        QTest::keyClick(dui().Edit1, Qt::Key_Up);
+        dui().CheckBox1->setFocus();
+        QTest::keyClick(dui().CheckBox1, Qt::Key_Return);
+    });
+    QTest::keyClick(ui().ComboBox1, Qt::Key_L, Qt::ControlModifier);
+    EXPECT_EQ(watch.showings, 1);
+    EXPECT_EQ(seen, (std::vector<QString>{
+                        QStringLiteral("4 полосы: Желтый Голубой Красный — без допуска\n"
+                                       "В ряду E24 ближайшие: 4,3 кОм (−6,5%) и 4,7 кОм (+2,2%)"),
+                        QStringLiteral("4,7 кОм"), QStringLiteral("5,1 кОм"), QStringLiteral("4,7 кОм"),
+                        QStringLiteral("4,3 кОм"), QStringLiteral("3,9 кОм"),
+                        QStringLiteral("910 ГОм ±5%"), QStringLiteral("472")}));
+    EXPECT_EQ(lineAfter, QStringLiteral("4 полосы: Оранжевый Белый Красный — без допуска"));
+    EXPECT_FALSE(dialog.isVisible());
+    EXPECT_EQ(form->ReadingLine(), QStringLiteral("4,7 кОм")) << "Enter on the box is Ok";
+
+    // The window's tolerance, ±1%, steps through E96.
+    Reactivate();
+    watch.WhileOpen([&] {
+        dui().Edit1->setText(QStringLiteral("4,6 кОм"));
+        QTest::keyClick(dui().Edit1, Qt::Key_Up);
+        seen.push_back(dui().Edit1->text());
+        dialog.reject();
+    });
+    form->ApplyBands({colorcode::BandCount::Four,
+                      {Colour::Yellow, Colour::Violet, Colour::Red, Colour::Brown, std::nullopt}});
+    QTest::keyClick(ui().ComboBox1, Qt::Key_L, Qt::ControlModifier);
+    EXPECT_EQ(seen.back(), QStringLiteral("4,64 кОм"));
 }
 
 // From the menu and Ctrl+L the field starts with the reading shown, all of
