@@ -5,7 +5,9 @@
 # context menu with the mouse and with its shortcut, a value typed, and the
 # bands it set read off the screen; the field starting from the reading
 # shown, a pasted line break, a tolerance letter, the tolerance kept across a
-# band-count change, and the field's own context menu in Russian.
+# band-count change, and the field's own context menu in Russian; an SMD
+# code by "Цвета по SMD-коду…" (Ctrl+D), the shop forms, and a value stepped
+# through its series by Up.
 #   value_dialog_test.sh OHMTRAIL_BINARY POPUP_LOG_LIBRARY
 set -euo pipefail
 source "$(dirname "$0")/x11.sh"
@@ -121,3 +123,54 @@ grep -q 'Вставить' <<<"$menu" || fail "the field's menu is not Russian: 
 echo "ok: the field's menu: $menu"
 xdotool key Escape
 wait_for_value_dialog_closed "Esc"
+
+# The code on a chip resistor, by Ctrl+D: the box comes checked. 01C is
+# 10,0 кОм ±1%, in the five bands shown.
+wait_for_focus "$APP_WINDOW"
+xdotool key ctrl+d
+wait_for_value_dialog "Ctrl+D"
+enter_value '01C'
+expect_band 1 "#800000" "brown"
+expect_band 2 "#000000" "black"
+expect_band 3 "#000000" "black"
+expect_band 4 "#ff0000" "red"
+expect_band 5 "#800000" "brown, ±1%"
+echo "ok: 01C with the box checked"
+
+# Ctrl+L keeps the box as it was left: Alt+S unchecks it for a value (and
+# takes the focus to it: Shift+Tab goes back to the field, all selected).
+open_value_dialog
+xdotool key alt+s
+sleep 0.3
+xdotool key shift+Tab
+enter_value '4.7R'
+expect_band 1 "#ffff00" "yellow"
+expect_band 2 "#800080" "violet"
+expect_band 3 "#000000" "black"
+expect_band 4 "#c0c0c0" "silver"
+expect_band 5 "#800000" "brown, kept"
+echo "ok: 4.7R"
+
+open_value_dialog
+enter_value '100K 1% 0.25W'
+expect_band 1 "#800000" "brown"
+expect_band 2 "#000000" "black"
+expect_band 3 "#000000" "black"
+expect_band 4 "#ff8000" "orange"
+expect_band 5 "#800000" "brown, ±1%"
+echo "ok: 100K 1% 0.25W"
+
+# 4.6k stepped up by a key: with ±1% kept, E96's next, 4,64 кОм; Ok.
+open_value_dialog
+xdotool type --delay 30 '4.6k'
+xdotool key Up
+read -r ox oy < <(window_origin "$VALUE")
+read -r _ _ vw vh < <(window_geometry "$VALUE")
+click_at $((ox + vw * 308 / 480 + 30)) $((oy + vh * 170 / 207 + 12))
+wait_for_value_dialog_closed "Ok after Up"
+expect_band 1 "#ffff00" "yellow"
+expect_band 2 "#0000ff" "blue"
+expect_band 3 "#ffff00" "yellow"
+expect_band 4 "#800000" "brown"
+expect_band 5 "#800000" "brown, ±1%"
+echo "ok: 4.6k, Up, Ok: 4,64 кОм"
