@@ -3,7 +3,6 @@
 #include "valueentry.h"
 
 #include <algorithm>
-#include <iterator>
 #include <array>
 #include <cstdint>
 #include <optional>

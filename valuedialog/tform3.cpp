@@ -64,7 +64,7 @@ std::optional<colorcode::Reading> TForm3::Ask(const colorcode::Reading &shown,
 }
 
 bool TForm3::eventFilter(QObject *watched, QEvent *event) {
-    if (event->type() != QEvent::KeyPress) return false;
+    if (event->type() != QEvent::KeyPress) return DesignForm::eventFilter(watched, event);
     const int key = static_cast<QKeyEvent *>(event)->key();
     if (watched == ui->Edit1 && (key == Qt::Key_Up || key == Qt::Key_Down)) {
         Edit1Step(key == Qt::Key_Up ? colorcode::Step::Up : colorcode::Step::Down);
@@ -74,7 +74,7 @@ bool TForm3::eventFilter(QObject *watched, QEvent *event) {
         Button1Click();
         return true;
     }
-    return false;
+    return DesignForm::eventFilter(watched, event);
 }
 
 // The value in the field replaced by the next standard value above or below;

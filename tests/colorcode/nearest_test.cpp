@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 Velmorin
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The nearest standard values, and Up and Down through a series, against the
-// series typed out here.
+// series typed out for the tests.
 #include "nearest.h"
 
 #include <gtest/gtest.h>
@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "valueentry.h"
+#include "typed_series.h"
 #include "valueentry_testing.h"
 
 namespace colorcode {
@@ -65,22 +66,8 @@ TEST(Nearest, LinesAtTheEdges) {
     for (const auto &c : cases) EXPECT_EQ(LineFor(c.text, c.kept), c.line) << c.text;
 }
 
-// The series typed out: E24 and E192 (IEC 60063); E12 and E6 are every
-// second and fourth of E24, E96 and E48 every second and fourth of E192.
-constexpr int kE24[] = {10, 11, 12, 13, 15, 16, 18, 20, 22, 24, 27, 30,
-                        33, 36, 39, 43, 47, 51, 56, 62, 68, 75, 82, 91};
-constexpr int kE192[] = {
-    100, 101, 102, 104, 105, 106, 107, 109, 110, 111, 113, 114, 115, 117, 118, 120, 121, 123,
-    124, 126, 127, 129, 130, 132, 133, 135, 137, 138, 140, 142, 143, 145, 147, 149, 150, 152,
-    154, 156, 158, 160, 162, 164, 165, 167, 169, 172, 174, 176, 178, 180, 182, 184, 187, 189,
-    191, 193, 196, 198, 200, 203, 205, 208, 210, 213, 215, 218, 221, 223, 226, 229, 232, 234,
-    237, 240, 243, 246, 249, 252, 255, 258, 261, 264, 267, 271, 274, 277, 280, 284, 287, 291,
-    294, 298, 301, 305, 309, 312, 316, 320, 324, 328, 332, 336, 340, 344, 348, 352, 357, 361,
-    365, 370, 374, 379, 383, 388, 392, 397, 402, 407, 412, 417, 422, 427, 432, 437, 442, 448,
-    453, 459, 464, 470, 475, 481, 487, 493, 499, 505, 511, 517, 523, 530, 536, 542, 549, 556,
-    562, 569, 576, 583, 590, 597, 604, 612, 619, 626, 634, 642, 649, 657, 665, 673, 681, 690,
-    698, 706, 715, 723, 732, 741, 750, 759, 768, 777, 787, 796, 806, 816, 825, 835, 845, 856,
-    866, 876, 887, 898, 909, 920, 931, 942, 953, 965, 976, 988};
+using typed::kE192;
+using typed::kE24;
 
 // A series' values that bands write, in hundredths of an ohm, rising: three
 // significant digits at most, from 0,1 Ом (three of them from 1 Ом) to 999 ГОм.
