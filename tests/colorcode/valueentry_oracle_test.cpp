@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <random>
 #include <regex>
 #include <string>
@@ -110,10 +111,29 @@ TEST(Entry, RandomTextsAreReadOrRefusedWithAReason) {
                 text += pieces[below(std::size(pieces))];
         }
         const BandCount shown = i % 2 ? BandCount::Four : BandCount::Five;
+        // Read as an SMD code too: answered, a code always explained.
+        const auto code = ReadEntry(text, shown, Marking::SmdCode);
+        if (const auto *entry = std::get_if<Entry>(&code))
+            ASSERT_TRUE(entry->code) << text;
+        else
+            ASSERT_FALSE(std::get<Refusal>(code).reason.empty()) << text;
         const auto result = BandsForValue(text, shown);
         if (const auto *refusal = std::get_if<Refusal>(&result)) {
             ASSERT_FALSE(refusal->reason.empty()) << text;
+            ASSERT_FALSE(SteppedText(text, shown, std::nullopt, Step::Up)) << text;
             continue;
+        }
+        // A step gives a text read as a value above (below) this one.
+        for (const Step step : {Step::Up, Step::Down}) {
+            const auto stepped = SteppedText(text, shown, std::nullopt, step);
+            if (!stepped) continue;
+            const auto next = BandsForValue(*stepped, shown);
+            ASSERT_TRUE(std::holds_alternative<Reading>(next)) << text << " → " << *stepped;
+            const auto a = ValueOf(std::get<Reading>(result)), b = ValueOf(std::get<Reading>(next));
+            ASSERT_TRUE(a && b);
+            const long double va = a->significand * std::pow(10.0L, a->exponent);
+            const long double vb = b->significand * std::pow(10.0L, b->exponent);
+            ASSERT_TRUE(step == Step::Up ? vb > va : vb < va) << text << " → " << *stepped;
         }
         ++accepted;
         const Reading &bands = std::get<Reading>(result);
