@@ -203,7 +203,6 @@ std::optional<Reading> ReadingOf(Nominal value, BandCount count) {
     return reading;
 }
 
-
 std::span<const Table> BandRoles(BandCount count) {
     if (count == BandCount::Five) return kFiveBandRoles;
     return kFourBandRoles;
