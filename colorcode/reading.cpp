@@ -210,10 +210,13 @@ std::span<const Table> BandRoles(BandCount count) {
 
 std::size_t ToleranceBand(BandCount count) { return BandRoles(count).size() - 1; }
 
+std::optional<Reading> ReadingPreferring(Nominal value, BandCount count) {
+    if (auto reading = ReadingOf(value, count)) return reading;
+    return ReadingOf(value, count == BandCount::Four ? BandCount::Five : BandCount::Four);
+}
+
 std::optional<std::string> ValueText(Nominal value, BandCount count) {
-    const BandCount other = count == BandCount::Four ? BandCount::Five : BandCount::Four;
-    auto reading = ReadingOf(value, count);
-    if (!reading) reading = ReadingOf(value, other);
+    const auto reading = ReadingPreferring(value, count);
     return reading ? ReadoutOf(*reading).value : std::nullopt;
 }
 

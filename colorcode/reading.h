@@ -38,9 +38,12 @@ std::size_t ToleranceBand(BandCount count);
 // multiplier does (0,105 Ом, 1 ТОм).
 std::optional<Reading> ReadingOf(Nominal value, BandCount count);
 
-// The value as the readout writes it in `count` bands ("4,7 кОм"; "4,70 кОм"
-// in five), or in the other count where it can't be written in that one;
-// none where neither can.
+// ReadingOf in `count` bands, or in the other count where that one can't
+// write the value (three digits below 1 Ом, 10 ГОм and more in four).
+std::optional<Reading> ReadingPreferring(Nominal value, BandCount count);
+
+// The value as the readout writes it in ReadingPreferring's bands
+// ("4,7 кОм"; "4,70 кОм" in five); none where no bands write it.
 std::optional<std::string> ValueText(Nominal value, BandCount count);
 
 // The exact value; none until every value band (the digits and the

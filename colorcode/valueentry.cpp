@@ -509,10 +509,8 @@ std::variant<Reading, Refusal> Judge(std::string significant, std::int64_t expon
     if (significant.size() == 3 && lead < 0) return Refuse(kThreeDigitsBelowOne);
     if (lead > 11) return Refuse(kTooLarge);
 
-    const BandCount other = shown == BandCount::Four ? BandCount::Five : BandCount::Four;
-    const Nominal value{std::stoll(significant), static_cast<int>(exponent)};
-    auto reading = ReadingOf(value, significant.size() == 3 ? BandCount::Five : shown);
-    if (!reading) reading = ReadingOf(value, other);
+    auto reading = ReadingPreferring({std::stoll(significant), static_cast<int>(exponent)},
+                                     significant.size() == 3 ? BandCount::Five : shown);
     if (!reading) return Refuse(kTooManyDigits);  // not reached: every value in range fits a count
 
     if (toleranceTyped) {

@@ -28,7 +28,7 @@ TForm3::TForm3(QWidget *parent)
     // long, never read cut off.
     ui->Edit1->setMaxLength(2 * (static_cast<int>(colorcode::kLongestValueText) + 1));
     connect(ui->Edit1, &QLineEdit::textChanged, this, &TForm3::Edit1Change);
-    connect(ui->CheckBox1, &QCheckBox::toggled, this, &TForm3::Edit1Change);
+    connect(ui->CheckBox1, &QCheckBox::toggled, this, &TForm3::CheckBox1Change);
     // Up and Down in the field step through the series; Enter on the box is
     // Ok, as everywhere in the dialog (GTK's themes would have it toggle).
     ui->Edit1->installEventFilter(this);
@@ -52,11 +52,11 @@ std::optional<colorcode::Reading> TForm3::Ask(const colorcode::Reading &shown,
     shown_ = shown.count;
     shownTolerance_ = shown.bands[colorcode::ToleranceBand(shown.count)];
     if (marking) {
-        const QSignalBlocker quiet(ui->CheckBox1);  // read once, below
+        const QSignalBlocker quiet(ui->CheckBox1);  // shown once, below
         ui->CheckBox1->setChecked(*marking == colorcode::Marking::SmdCode);
     }
     ui->Edit1->setText(text);
-    Edit1Change();  // also where the text is the same as last time
+    CheckBox1Change();  // also where the text is the same as last time
     ui->Edit1->selectAll();
     ui->Edit1->setFocus();
     if (exec() != QDialog::Accepted) return std::nullopt;
@@ -90,13 +90,20 @@ void TForm3::Edit1Step(colorcode::Step step) {
         ui->Edit1->setText(Utf8(*stepped));
 }
 
-// Reads the entry at every change and shows what it makes, or why it makes
-// nothing; Ok only while it makes bands.
-void TForm3::Edit1Change() {
+// The field's caption and example for a value or for a code, and the text
+// read again as the box now says.
+void TForm3::CheckBox1Change() {
     const bool code = ui->CheckBox1->isChecked();
     ui->Label1->SetCaption(code ? QStringLiteral("SMD-код и, если нужно, допуск:") : valueCaption_);
     ui->Edit1->setPlaceholderText(code ? QStringLiteral("например 472, 4702, 4R7 или 01C")
                                        : valuePlaceholder_);
+    Edit1Change();
+}
+
+// Reads the entry at every change and shows what it makes, or why it makes
+// nothing; Ok only while it makes bands.
+void TForm3::Edit1Change() {
+    const bool code = ui->CheckBox1->isChecked();
     const QByteArray text = ui->Edit1->text().toUtf8();
     const auto result = colorcode::ReadEntry(std::string_view(text.data(), text.size()), shown_,
                                              code ? colorcode::Marking::SmdCode

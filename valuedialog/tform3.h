@@ -44,6 +44,7 @@ protected:
 private:
     void Edit1Change();
     void Edit1Step(colorcode::Step step);
+    void CheckBox1Change();
     void Button1Click();
     void Button2Click();
 

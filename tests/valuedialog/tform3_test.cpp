@@ -420,9 +420,17 @@ TEST_F(ValueDialogTest, TheBoxIsKeptBetweenOpenings) {
         Reactivate();
     };
     bool checked = true;
-    open(Qt::Key_L, [&] { checked = dui().CheckBox1->isChecked(); });
+    QStringList captions;  // the field's caption and example, for a value and a code
+    open(Qt::Key_L, [&] {
+        checked = dui().CheckBox1->isChecked();
+        captions << dui().Label1->text() << dui().Edit1->placeholderText();
+    });
     EXPECT_FALSE(checked) << "unchecked at first";
-    open(Qt::Key_D, [] {});
+    open(Qt::Key_D, [&] { captions << dui().Label1->text() << dui().Edit1->placeholderText(); });
+    EXPECT_EQ(captions, (QStringList{QStringLiteral("Номинал и, если нужно, допуск:"),
+                                     QStringLiteral("например 4,7 кОм, 4k7 или 470 Ом ±5%"),
+                                     QStringLiteral("SMD-код и, если нужно, допуск:"),
+                                     QStringLiteral("например 472, 4702, 4R7 или 01C")}));
     open(Qt::Key_L, [&] {
         checked = dui().CheckBox1->isChecked();
         // Its mnemonic unchecks it (Alt+S).
