@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <span>
 #include <string>
 
 #include "valueentry.h"
@@ -22,6 +23,20 @@ struct CodeCase {
     Reading bands;
     std::string_view explanation;
 };
+
+// A text refused, and its reason word for word.
+struct RefusalCase {
+    std::string_view text;
+    std::string reason;
+};
+
+void ExpectRefusals(std::span<const RefusalCase> cases, Marking marking) {
+    for (const RefusalCase &c : cases) {
+        const auto read = ReadEntry(c.text, BandCount::Four, marking);
+        ASSERT_TRUE(std::holds_alternative<Refusal>(read)) << c.text;
+        EXPECT_EQ(std::get<Refusal>(read).reason, c.reason) << c.text;
+    }
+}
 
 TEST(SmdCode, ReadsEveryFormAndSaysWhatItMeans) {
     const CodeCase cases[] = {
@@ -77,10 +92,7 @@ TEST(SmdCode, ReadsEveryFormAndSaysWhatItMeans) {
 }
 
 TEST(SmdCode, RefusesWithTheCause) {
-    const struct {
-        std::string_view text;
-        std::string reason;
-    } cases[] = {
+    const RefusalCase cases[] = {
         {"", kEmptyCode},
         {"  ", kEmptyCode},
         {"00C", kEia96Range},
@@ -110,21 +122,14 @@ TEST(SmdCode, RefusesWithTheCause) {
         {"472 103", TwoValues("472", "103")},
         {"01C 4R7", TwoValues("01C", "4R7")},
     };
-    for (const auto &c : cases) {
-        const auto read = ReadEntry(c.text, BandCount::Four, Marking::SmdCode);
-        ASSERT_TRUE(std::holds_alternative<Refusal>(read)) << c.text;
-        EXPECT_EQ(std::get<Refusal>(read).reason, c.reason) << c.text;
-    }
+    ExpectRefusals(cases, Marking::SmdCode);
 }
 
 // Unchecked, a text that can only be an EIA-96 code says so; three or four
 // digits are a value, as ever, and so are the forms where a letter means
 // something else (47R ohms, 10F farads).
 TEST(SmdCode, UncheckedTheBoxIsNamedOnlyForWhatCanOnlyBeACode) {
-    const struct {
-        std::string_view text;
-        std::string reason;
-    } refused[] = {
+    const RefusalCase refused[] = {
         {"01C", LooksLikeEia96("10,0 кОм ±1%")},
         {"68X", LooksLikeEia96("49,9 Ом ±1%")},
         {" 96F ", kNotResistance},
@@ -133,11 +138,7 @@ TEST(SmdCode, UncheckedTheBoxIsNamedOnlyForWhatCanOnlyBeACode) {
         {"00C", Unreadable("00C")},
         {"01Q", Unreadable("01Q")},
     };
-    for (const auto &c : refused) {
-        const auto read = ReadEntry(c.text, BandCount::Four, Marking::Value);
-        ASSERT_TRUE(std::holds_alternative<Refusal>(read)) << c.text;
-        EXPECT_EQ(std::get<Refusal>(read).reason, c.reason) << c.text;
-    }
+    ExpectRefusals(refused, Marking::Value);
     for (const auto &[text, bands] : {std::pair{"472", Five(Yellow, Violet, Red, Black)},
                                       std::pair{"4700", Four(Yellow, Violet, Red)},
                                       std::pair{"47R", Four(Yellow, Violet, Black)}}) {
@@ -198,10 +199,7 @@ TEST(ShopForms, ReadWithThePowerLeftAside) {
 }
 
 TEST(ShopForms, RefusedWithTheCause) {
-    const struct {
-        std::string_view text;
-        std::string reason;
-    } cases[] = {
+    const RefusalCase cases[] = {
         {"R1\t10k", TwoValues("R1", "10k")},
         {"R5 4k7", TwoValues("R5", "4k7")},
         {"10k 4k7", TwoValues("10k", "4k7")},
@@ -221,11 +219,7 @@ TEST(ShopForms, RefusedWithTheCause) {
         {"4,7e", Unreadable("4,7e")},
         {"abcdefghijklmnopqrstuvwxyz", Unreadable("abcdefghijklmnopqrstuvwx…")},
     };
-    for (const auto &c : cases) {
-        const auto read = ReadEntry(c.text, BandCount::Four, Marking::Value);
-        ASSERT_TRUE(std::holds_alternative<Refusal>(read)) << c.text;
-        EXPECT_EQ(std::get<Refusal>(read).reason, c.reason) << c.text;
-    }
+    ExpectRefusals(cases, Marking::Value);
 }
 
 }  // namespace
