@@ -103,8 +103,9 @@ Result ReadPhoto(const Request &request);
 
 }  // namespace photo
 
-// The photo module's one entry point, found by name when it is loaded.
-extern "C" {
-using OhmtrailReadPhotoFn = void (*)(const photo::Request *request, photo::Result *result);
-#define OHMTRAIL_READ_PHOTO_SYMBOL "ohmtrail_read_photo"
-}
+namespace photo {
+// The photo module's one entry point, an extern "C" function of this type
+// found by this name when the module is loaded: it runs ReadPhoto.
+using ReadPhotoFunction = void (*)(const Request *request, Result *result);
+inline constexpr char kReadPhotoSymbol[] = "ohmtrail_read_photo";
+}  // namespace photo
