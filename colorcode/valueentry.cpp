@@ -742,6 +742,12 @@ std::string DecimalText(const std::string &digits, int exponent, char separator,
 
 std::variant<Entry, Refusal> ReadEntry(std::string_view typed, BandCount shown, Marking marking) {
     if (CodePoints(typed) > kLongestValueText) return Refuse(kTooLong);
+    // Bands written as colour words ("brown-black-red-gold") before a value.
+    if (const auto words = ReadColourWords(typed)) {
+        if (const auto *read = std::get_if<ColourWords>(&*words))
+            return Entry{read->reading, std::nullopt, false, *read};
+        return Refusal{WordRefusalText(std::get<WordRefusal>(*words))};
+    }
     return ReadText(WithoutFormatCharacters(typed), shown, marking).result;
 }
 
