@@ -151,6 +151,12 @@ LineRead ReadLine(std::string_view text, BandCount shown, Marking marking) {
 
 std::variant<Entry, Refusal> ReadEntry(std::string_view typed, BandCount shown, Marking marking) {
     if (CodePointCount(typed) > kLongestValueText) return Refuse(Cause::TooLong);
+    // Bands written as colour words ("brown-black-red-gold") before a value.
+    if (const auto words = ReadColourWords(typed)) {
+        if (const auto *read = std::get_if<ColourWords>(&*words))
+            return Entry{.reading = read->reading, .words = *read};
+        return Refusal{WordRefusalText(std::get<WordRefusal>(*words))};
+    }
     return ReadLine(WithoutFormatCharacters(typed), shown, marking).result;
 }
 

@@ -9,6 +9,7 @@
 #include <string_view>
 #include <variant>
 
+#include "colourwords.h"
 #include "nearest.h"
 #include "reading.h"
 #include "readout.h"
@@ -34,6 +35,10 @@ struct Entry {
     // "Код EIA-96 01C: 100 × 100 = 10,0 кОм ±1%".
     std::optional<std::string> code;
     bool power = false;  // a power rating was typed, which no band shows
+    // For bands written as colour words, what they read ("Полосы: Коричневый
+    // Черный Красный Золотистый — 1,0 кОм ±5%"; for six, the sixth's line);
+    // every band is as written (three words: no tolerance band).
+    std::optional<ColourWords> words{};
 };
 
 // The line said where a power rating was typed.

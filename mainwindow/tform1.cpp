@@ -159,7 +159,8 @@ TForm1::TForm1(QWidget *parent)
     connect(codeAction_, &QAction::triggered, this,
             [this] { AskForValue(QString(), colorcode::Marking::SmdCode); });
     // The bands read from the other end, as if picked so (Ctrl+R: К on a
-    // Cyrillic layout); greyed where they can't be.
+    // Cyrillic layout); where they can't be, why not; greyed until every
+    // band is picked.
     reverseAction_ = windowAction(QStringLiteral("Прочесть с другого конца"),
                                   Qt::CTRL | Qt::Key_R, u'К');
     reverseAction_->setEnabled(false);
@@ -349,7 +350,8 @@ void TForm1::ShowNominal(NoValue noValue) {
     copyAction_->setEnabled(!readingLine_.isEmpty());
     checkAction_->setEnabled(!checkText_.isEmpty());
     copyCheckAction_->setEnabled(!checkText_.isEmpty());
-    reverseAction_->setEnabled(colorcode::Reversed(reading).has_value());
+    reverseAction_->setEnabled(colorcode::Reversed(reading) ||
+                               colorcode::WhyNotReversed(reading));
     HideCheck();
 }
 
@@ -361,8 +363,14 @@ void TForm1::HideCheck() {
     qApp->removeEventFilter(this);
 }
 
+// The bands from the other end; where they can't be read so, why not, in the
+// check's place until the next key or click.
 void TForm1::ReadFromTheOtherEnd() {
-    if (const auto reversed = colorcode::Reversed(CurrentReading())) ApplyBands(*reversed);
+    const colorcode::Reading reading = CurrentReading();
+    if (const auto reversed = colorcode::Reversed(reading))
+        ApplyBands(*reversed);
+    else if (const auto why = colorcode::WhyNotReversed(reading))
+        ShowNote(Utf8(*why));
 }
 
 // Where the check shows, by the mouse or from the menu: just below the
@@ -375,7 +383,12 @@ QPoint TForm1::BelowReadout() const {
 // The check from the keyboard: shown as its tooltip would be, until Esc, a
 // click or the next key.
 void TForm1::ShowCheck() {
-    if (checkText_.isEmpty()) return;
+    if (!checkText_.isEmpty()) ShowNote(checkText_);
+}
+
+// A note where the check shows, as its tooltip would be, until Esc, a click
+// or the next key.
+void TForm1::ShowNote(const QString &text) {
     if (!checkNote_) {
         checkNote_ = new QLabel(this, Qt::ToolTip | Qt::BypassGraphicsProxyWidget);
         checkNote_->setForegroundRole(QPalette::ToolTipText);
@@ -387,7 +400,7 @@ void TForm1::ShowCheck() {
         checkNote_->setMargin(4);
         checkNote_->setTextFormat(Qt::PlainText);
     }
-    checkNote_->setText(checkText_);
+    checkNote_->setText(text);
     checkNote_->adjustSize();
     checkNote_->move(BelowReadout());
     if (!checkNote_->isVisible()) qApp->installEventFilter(this);

@@ -131,6 +131,7 @@ private:
     void UseReadableColours();
     void ReadFromTheOtherEnd();
     void ShowCheck();
+    void ShowNote(const QString &text);
     void HideCheck();
     QPoint BelowReadout() const;
 
@@ -171,7 +172,8 @@ private:
     QAction *checkAction_ = nullptr;
     QAction *copyCheckAction_ = nullptr;
     QString checkText_;           // the whole check, as its tooltip shows it
-    QLabel *checkNote_ = nullptr; // the check shown from the menu; made on first use
+    QLabel *checkNote_ = nullptr; // the check (or why not the other end) shown from the menu;
+                                  // made on first use
     ValueDialog valueDialog_;
     QMenu *contextMenu_ = nullptr;  // made on first use
 };

@@ -321,7 +321,18 @@ TEST(CoreCheck, OverEveryReadingAsASecondStatementHasIt) {
             }
             const auto text = CheckText(reading);
             ASSERT_TRUE(text);
-            ASSERT_EQ(*text, second::Check(count, reading.bands));
+            // Where both ends are made, the lines on the other end follow
+            // (reading_otherend_test.cpp states them).
+            const std::string want = second::Check(count, reading.bands);
+            const second::Places reversed = second::Reversed(count, reading.bands);
+            if (reading.bands[last] && second::Expected(count, reading.bands) &&
+                second::Read(count, reversed) && second::Expected(count, reversed)) {
+                ASSERT_EQ(text->substr(0, want.size()), want);
+                const std::string hint = "\nС другого конца: ";
+                ASSERT_EQ(text->substr(want.size(), hint.size()), hint) << *text;
+            } else {
+                ASSERT_EQ(*text, want);
+            }
             ++readings;
             std::size_t band = 0;
             const auto size = [&](std::size_t b) {
@@ -336,7 +347,7 @@ TEST(CoreCheck, OverEveryReadingAsASecondStatementHasIt) {
 
 // The hint from the other end, over every reading with all its bands: given
 // exactly where the reading is not expected and its reverse is (or, for a
-// value in no series, where the reverse is standard); never where both ends
+// value in no series, where the reverse is standard), and where both ends
 // are expected.
 TEST(CoreCheck, TheOtherEndWhereOnlyItIsExpected) {
     int hinted = 0, bothExpected = 0;
@@ -353,8 +364,9 @@ TEST(CoreCheck, TheOtherEndWhereOnlyItIsExpected) {
             const bool itself = second::Expected(count, bands);
             const bool back = other && second::Expected(*other);
             const bool standard = !second::Series(second::Read(count, bands)->digits).empty();
-            const bool want = !itself && other && !second::Series(other->digits).empty() &&
-                              (back || !standard);
+            const bool want = (itself && back) || (!itself && other &&
+                                                   !second::Series(other->digits).empty() &&
+                                                   (back || !standard));
             const std::string text = *CheckText(reading);
             const auto hint = text.find("\nС другого конца: ");
             ASSERT_EQ(hint != std::string::npos, want) << text;
