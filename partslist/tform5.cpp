@@ -10,6 +10,9 @@
 #include <QKeyEvent>
 #include <QMessageBox>
 #include <QSaveFile>
+#include <QScreen>
+
+#include <algorithm>
 
 #include "bandsdelegate.h"
 #include "partslist.h"
@@ -94,6 +97,30 @@ void TForm5::Open(colorcode::BandCount shown, Apply apply) {
     raise();
     activateWindow();
     if (!wasOpen) ui->Edit1->setFocus();
+}
+
+// Beside the main window, so that a row's bands show there as they are put
+// in: right of it or left, on the side with more room, next to it where
+// the work area has room, else at the area's edge (covering as little of it
+// as can be). Its frame is taken to be the main window's.
+void TForm5::FirstShow() {
+    const QWidget *owner = parentWidget();
+    if (!owner || !owner->screen()) return;
+    const QRect area = owner->screen()->availableGeometry();
+    const QRect main = owner->frameGeometry();
+    const QMargins frame(owner->geometry().left() - main.left(),
+                         owner->geometry().top() - main.top(),
+                         main.right() - owner->geometry().right(),
+                         main.bottom() - owner->geometry().bottom());
+    const QSize outer = size().grownBy(frame);
+    if (outer.width() > area.width() || outer.height() > area.height()) return;
+    const bool right = area.right() - main.right() >= main.left() - area.left();
+    const int left = right ? std::min(main.right() + 1, area.right() + 1 - outer.width())
+                           : std::max(main.left() - outer.width(), area.left());
+    const int top = std::clamp(main.top(), area.top(), area.bottom() + 1 - outer.height());
+    // (Its geometry, unlike its position, leaves the frame out: the window
+    // manager keeps it there.)
+    setGeometry(QRect(QPoint(left + frame.left(), top + frame.top()), size()));
 }
 
 // Read again once the field has been still a moment: a paste is read once,

@@ -8,8 +8,8 @@
 // A row chosen and Enter (or a double click) hands its bands to the main
 // window; Ctrl+C in the table copies it whole, tab-separated; "Сохранить
 // CSV…" writes it to a file. Resizable; made on first use, as a window of
-// its own over the main window, which destroys it with itself; Form5 is
-// cleared when it goes.
+// its own beside the main window (as far as the screen has room),
+// which destroys it with itself; Form5 is cleared when it goes.
 #pragma once
 
 #include <QTimer>
@@ -51,6 +51,7 @@ public:
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
+    void FirstShow() override;
 
 private:
     void Edit1Change();
