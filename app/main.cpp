@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Start-up: the application object, its title, the main window first (so that
 // closing it ends the event loop), the hidden About dialog, the event loop;
-// the value dialog is made on first use.
+// the value dialog and the parts list are made on first use.
 // Exit status: 0 when the main window is closed, 1 from its "Exit" button.
 #include <QApplication>
 #include <QIcon>
@@ -13,6 +13,7 @@
 #include "tform1.h"
 #include "tform2.h"
 #include "tform3.h"
+#include "tform5.h"
 
 int main(int argc, char *argv[]) {
     // The program takes no arguments, and none of Qt's either (-reverse,
@@ -51,6 +52,12 @@ int main(int argc, char *argv[]) {
     form1.SetValueDialog([&form1](const colorcode::Reading &shown, const QString &text,
                                   std::optional<colorcode::Marking> marking) {
         return Form3For(&form1).Ask(shown, text, marking);
+    });
+
+    // So is the parts list, which hands a row's bands to the main window.
+    form1.SetPartsList([&form1](colorcode::BandCount shown) {
+        Form5For(&form1).Open(shown,
+                              [&form1](const colorcode::Reading &bands) { form1.ApplyBands(bands); });
     });
 
     form1.show();

@@ -85,6 +85,8 @@ TForm1::TForm1(QWidget *parent)
                  captions(ui->Label5, ui->Label8), captions(ui->Label3, ui->Label9),
                  captions(ui->Label4, ui->Label10)};
     bareUnit_ = ui->Label12->text();
+    for (std::size_t band = 0; band < rows_.size(); ++band)
+        freshFill_[band] = rows_[band].band->fillColor();
     readoutColour_ = ui->Label12->palette().color(QPalette::WindowText);
     UseReadableColours();
 
@@ -175,6 +177,17 @@ TForm1::TForm1(QWidget *parent)
                                     Qt::ControlModifier | Qt::ShiftModifier);
     copyCheckAction_->setEnabled(false);
     connect(copyCheckAction_, &QAction::triggered, this, [this] { Copy(checkText_); });
+    // A whole parts list at once, in a window of its own (Ctrl+Shift+V: М
+    // on a Cyrillic layout).
+    partsListAction_ = windowAction(QStringLiteral("Список номиналов…"),
+                                    Qt::CTRL | Qt::SHIFT | Qt::Key_V, u'М',
+                                    Qt::ControlModifier | Qt::ShiftModifier);
+    connect(partsListAction_, &QAction::triggered, this, [this] {
+        if (partsList_) partsList_(CurrentBandCount());
+    });
+    // A fresh start, the band count kept (Ctrl+N: Т on a Cyrillic layout).
+    newAction_ = windowAction(QStringLiteral("Новый резистор"), QKeySequence::New, u'Т');
+    connect(newAction_, &QAction::triggered, this, &TForm1::NewResistor);
     // The check's tooltip shows below the readout, not over its tolerance.
     for (QWidget *readout : {static_cast<QWidget *>(ui->Label12),
                              static_cast<QWidget *>(ui->Label13)})
@@ -373,6 +386,20 @@ void TForm1::ReadFromTheOtherEnd() {
         ShowNote(Utf8(*why));
 }
 
+// Every list blank, every band as laid out and the readout as at start; the
+// band count stays. (Without this, a tolerance once picked could never be
+// taken back, nor a three-band ±20% part be shown after another.)
+void TForm1::NewResistor() {
+    for (std::size_t band = 0; band < rows_.size(); ++band) {
+        rows_[band].list->ShowColour(std::nullopt);
+        rows_[band].band->setFillColor(freshFill_[band]);
+        bandColour_[band].reset();
+    }
+    StoreBandState();
+    NameBands();
+    ShowNominal(NoValue::ShowUnit);
+}
+
 // Where the check shows, by the mouse or from the menu: just below the
 // readout, clear of its tolerance.
 QPoint TForm1::BelowReadout() const {
@@ -445,6 +472,8 @@ void TForm1::ShowContextMenu(const QPoint &globalPos) {
         contextMenu_->addAction(codeAction_);
         contextMenu_->addAction(reverseAction_);
         contextMenu_->addAction(checkAction_);
+        contextMenu_->addAction(partsListAction_);
+        contextMenu_->addAction(newAction_);
     }
     contextMenu_->popup(globalPos);
 }
