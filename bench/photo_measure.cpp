@@ -184,6 +184,16 @@ int main(int argc, char **argv)
             std::printf("  read %g (%.2f) %s", Ohms(result.readings.front().reading),
                         result.readings.front().chance, Names(result.readings.front()).c_str());
         std::printf("\n");
+        if (references)
+            for (std::size_t i = 1; i < result.readings.size() && i < 4; ++i)
+                std::printf("      or %g (%.2f) %s\n", Ohms(result.readings[i].reading), result.readings[i].chance,
+                            Names(result.readings[i]).c_str());
+        if (references)
+            for (std::size_t i = 0; i < result.bands.size(); ++i)
+                std::printf("      band %zu: L %5.1f a %5.1f b %5.1f  %s%s\n", i, result.bands[i].measured.L,
+                            result.bands[i].measured.a, result.bands[i].measured.b,
+                            std::string(colorcode::Describe(result.bands[i].colours[0].colour).entry).c_str(),
+                            result.bands[i].familiar ? "" : " (unfamiliar)");
         for (const auto &c : result.readings)
             if (Same(Ohms(c.reading), p.ohms)) {
                 for (std::size_t k = 0; k < c.bandIndex.size() && k < 5; ++k)

@@ -20,6 +20,8 @@ constexpr float kDarkBody = 35;
 // A band differs from the body by more than one of these (Difference): each
 // gives a reading of the runs, weak bands (gold on beige) show in the lower.
 constexpr std::array kThresholds{9.f, 13.f, 18.f, 25.f};
+// A run this different from the body is hardly a band; this different surely one.
+constexpr float kSureBand[2] = {5, 12};
 // The ends of the body (its rounded caps against the background) are no band.
 constexpr float kEndMargin = 0.03f;
 
@@ -36,7 +38,9 @@ cv::Vec3f BodyColour(const cv::Mat &profileLab, const cv::Mat &profileRgb)
 {
     cv::Mat samples = profileLab.reshape(1, profileLab.cols);
     cv::Mat labels, centres;
-    const int clusters = std::min(3, samples.rows);
+    // More clusters than a resistor has band colours, so that the body's
+    // paint is one of its own even where the bands cover most of it.
+    const int clusters = std::min(5, samples.rows / 4);
     cv::theRNG() = cv::RNG(35);
     cv::kmeans(samples, clusters, labels,
                cv::TermCriteria(cv::TermCriteria::COUNT | cv::TermCriteria::EPS, 20, 0.1), 3,
@@ -143,8 +147,8 @@ Bands FindBands(const std::vector<cv::Vec3f> &profile, cv::Vec3f background)
                 for (std::size_t i = 0; i < bands.runs.size(); ++i) {
                     const Run &other = bands.runs[i];
                     const float overlap = std::min(other.end, run.end) - std::max(other.start, run.start);
-                    const float span = std::max(other.end, run.end) - std::min(other.start, run.start);
-                    if (overlap > 0.6f * span)
+                    const float shorter = std::min(other.end - other.start, run.end - run.start);
+                    if (overlap > 0.5f * shorter)
                         same = static_cast<int>(i);
                 }
                 if (same < 0) {
@@ -175,6 +179,28 @@ Bands FindBands(const std::vector<cv::Vec3f> &profile, cv::Vec3f background)
     for (auto &set : bands.sets)
         for (int &index : set)
             index = place[index];
+
+    // How likely each way of reading is: each run in it a band, each run
+    // left out (and not part of a run in it) none.
+    const auto real = [](const Run &run) {
+        return std::clamp((run.contrast - kSureBand[0]) / (kSureBand[1] - kSureBand[0]), 0.05f, 0.95f);
+    };
+    for (const auto &set : bands.sets) {
+        double weight = 1;
+        for (std::size_t i = 0; i < bands.runs.size(); ++i) {
+            const Run &run = bands.runs[i];
+            if (std::find(set.begin(), set.end(), static_cast<int>(i)) != set.end()) {
+                weight *= real(run);
+                continue;
+            }
+            const bool within = std::any_of(set.begin(), set.end(), [&](int j) {
+                return std::min(run.end, bands.runs[j].end) > std::max(run.start, bands.runs[j].start);
+            });
+            if (!within)
+                weight *= 1 - real(run);
+        }
+        bands.weights.push_back(weight);
+    }
     return bands;
 }
 

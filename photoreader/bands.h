@@ -21,6 +21,7 @@ struct Run {
 struct Bands {
     std::vector<Run> runs;              // every run found, along the profile
     std::vector<std::vector<int>> sets;  // the ways to read them: indices into runs, in order
+    std::vector<double> weights;         // how likely each way is (the runs in it bands, the rest not)
 };
 
 // `profile` a colour a column (sRGB 0..1), `background` the background's

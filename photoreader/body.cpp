@@ -15,6 +15,8 @@ namespace {
 constexpr float kBodyDifference = 12;
 // Lamp spots: cores this bright (L*), grown over what is still bright.
 constexpr float kGlareCore = 93, kGlareGrown = 85;
+// A lamp's halo reaches this many times the spot's radius.
+constexpr double kHalo = 1.8;
 // The background's colour is clustered from this many colours.
 constexpr int kClusters = 4;
 
@@ -54,25 +56,28 @@ cv::Mat DifferenceFrom(const cv::Mat &lab, cv::Vec3f colour)
     return distance;
 }
 
-// Lamp spots: the bright regions that hold a very bright core.
+// Lamp spots: the bright regions that hold a very bright core, and the halo
+// around each, out to about twice its radius.
 cv::Mat Glare(const cv::Mat &lab)
 {
     std::vector<cv::Mat> channels;
     cv::split(lab, channels);
     const cv::Mat bright = channels[0] > kGlareGrown, cores = channels[0] > kGlareCore;
-    cv::Mat labels;
-    const int count = cv::connectedComponents(bright, labels, 8, CV_32S);
+    cv::Mat labels, stats, centroids;
+    const int count = cv::connectedComponentsWithStats(bright, labels, stats, centroids, 8, CV_32S);
     std::vector<uchar> hit(count, 0);
     for (int y = 0; y < labels.rows; ++y)
         for (int x = 0; x < labels.cols; ++x)
             if (cores.at<uchar>(y, x))
                 hit[labels.at<int>(y, x)] = 1;
-    hit[0] = 0;
-    cv::Mat glare(labels.size(), CV_8U);
-    for (int y = 0; y < labels.rows; ++y)
-        for (int x = 0; x < labels.cols; ++x)
-            glare.at<uchar>(y, x) = hit[labels.at<int>(y, x)] ? 255 : 0;
-    cv::dilate(glare, glare, cv::getStructuringElement(cv::MORPH_ELLIPSE, cv::Size(5, 5)));
+    cv::Mat glare = cv::Mat::zeros(labels.size(), CV_8U);
+    for (int label = 1; label < count; ++label)
+        if (hit[label]) {
+            glare.setTo(255, labels == label);
+            const double radius = std::sqrt(stats.at<int>(label, cv::CC_STAT_AREA) / CV_PI);
+            cv::circle(glare, cv::Point(centroids.at<cv::Vec2d>(label)), static_cast<int>(kHalo * radius),
+                       255, cv::FILLED);
+        }
     return glare;
 }
 

@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <limits>
 
 namespace photo {
 
@@ -21,14 +20,13 @@ struct ReferenceRow {
 // The band paints as balanced photos show them. Measured on the 29 photos of
 // one rig (a Raspberry Pi camera over a backlit tray, beige carbon-film
 // parts): each band's balanced colour, averaged over the photos of known
-// value (scripts/photo_measure.sh --references); the colours those photos
-// lack (green, blue, violet, grey, white, silver) from the paint's usual
-// look on a beige body balanced the same way.
+// value (scripts/photo_measure.sh --references; this camera shows green as
+// teal); silver, which those photos lack, between grey and white.
 constexpr std::array kReferences{
     ReferenceRow{Colour::Silver, {72, 0, 2}},    ReferenceRow{Colour::Gold, {66, 11, 36}},
     ReferenceRow{Colour::Black, {30, 3, 10}},    ReferenceRow{Colour::Brown, {41, 32, 24}},
     ReferenceRow{Colour::Red, {49, 62, 36}},     ReferenceRow{Colour::Orange, {70, 39, 55}},
-    ReferenceRow{Colour::Yellow, {88, -7, 74}},  ReferenceRow{Colour::Green, {52, -38, 22}},
+    ReferenceRow{Colour::Yellow, {88, -7, 74}},  ReferenceRow{Colour::Green, {40, -20, -8}},
     ReferenceRow{Colour::Blue, {28, -1, -28}},   ReferenceRow{Colour::Violet, {46, 23, -36}},
     ReferenceRow{Colour::Grey, {59, -2, 4}},     ReferenceRow{Colour::White, {93, -3, 12}},
 };
@@ -45,6 +43,8 @@ constexpr float kSpread = 9;
 // A band is familiar within this of a learned colour, or of the reference
 // where nothing is learned for the colour.
 constexpr float kFamiliarLearned = 9, kFamiliarReference = 13;
+// A learned colour's distance: the mean of its nearest this many samples.
+constexpr std::size_t kNearestLearned = 3;
 
 }  // namespace
 
@@ -75,15 +75,22 @@ Classified Classify(const Lab &measured, std::span<const KnownColour> known)
         bool learned;
     };
     std::vector<Fit> fits;
+    std::vector<float> distances;
     for (const ReferenceRow &row : kReferences) {
-        Fit fit{row.colour, std::numeric_limits<float>::max(), false};
+        distances.clear();
         for (const KnownColour &sample : known)
-            if (sample.colour == row.colour) {
-                fit.distance = std::min(fit.distance, Difference(measured, sample.lab));
-                fit.learned = true;
-            }
-        if (!fit.learned)
-            fit.distance = Difference(measured, row.lab);
+            if (sample.colour == row.colour)
+                distances.push_back(Difference(measured, sample.lab));
+        Fit fit{row.colour, Difference(measured, row.lab), !distances.empty()};
+        if (fit.learned) {
+            // The nearest few, so that a colour seen often is not favoured
+            // for the luck of one close sample.
+            const std::size_t nearest = std::min(distances.size(), kNearestLearned);
+            std::partial_sort(distances.begin(), distances.begin() + nearest, distances.end());
+            fit.distance = 0;
+            for (std::size_t i = 0; i < nearest; ++i)
+                fit.distance += distances[i] / nearest;
+        }
         fits.push_back(fit);
     }
     std::sort(fits.begin(), fits.end(), [](const Fit &a, const Fit &b) { return a.distance < b.distance; });

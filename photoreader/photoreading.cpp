@@ -102,7 +102,7 @@ Result Read(const Request &request)
         result.bands.push_back(band);
         positions.push_back(centre);
     }
-    result.readings = Rank(result.bands, positions, found.sets);
+    result.readings = Rank(result.bands, positions, found.sets, found.weights);
     if (result.readings.empty()) {
         result.failure = Failure::NoBands;
         return result;

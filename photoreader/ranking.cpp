@@ -6,7 +6,7 @@
 #include <array>
 #include <functional>
 #include <map>
-#include <tuple>
+#include <utility>
 
 namespace photo {
 
@@ -95,10 +95,11 @@ double Plausibility(const colorcode::Reading &reading)
 }
 
 std::vector<Candidate> Rank(const std::vector<Band> &bands, const std::vector<float> &positions,
-                            const std::vector<std::vector<int>> &sets)
+                            const std::vector<std::vector<int>> &sets, const std::vector<double> &weights)
 {
     std::vector<Evaluated> all;
-    for (const auto &set : sets) {
+    for (std::size_t s = 0; s < sets.size(); ++s) {
+        const auto &set = sets[s];
         const std::size_t n = set.size();
         if (n < 3 || n > 6)
             continue;
@@ -108,7 +109,8 @@ std::vector<Candidate> Rank(const std::vector<Band> &bands, const std::vector<fl
                 std::reverse(order.begin(), order.end());
             const std::size_t read = n == 6 ? 5 : n;  // a sixth band is the temperature's
             const BandCount count = read == 5 ? BandCount::Five : BandCount::Four;
-            double shape = n == 3 ? kThreeBands : n == 4 ? kFourBands : n == 5 ? kFiveBands : kSixBands;
+            double shape = weights[s];
+            shape *= n == 3 ? kThreeBands : n == 4 ? kFourBands : n == 5 ? kFiveBands : kSixBands;
             if (n >= 4) {
                 const auto gap = [&](std::size_t a, std::size_t b) {
                     return std::abs(positions[order[b]] - positions[order[a]]);
@@ -141,9 +143,9 @@ std::vector<Candidate> Rank(const std::vector<Band> &bands, const std::vector<fl
             choose(0, 1.0);
         }
     }
-    // One reading a value and tolerance, its chances summed; the likeliest
-    // way of reading it stands for it.
-    std::map<std::tuple<std::int64_t, int, std::int32_t>, std::size_t> byValue;
+    // One reading a value, its chances summed; the likeliest way of reading
+    // it (its tolerance among them) stands for it.
+    std::map<std::pair<std::int64_t, int>, std::size_t> byValue;
     std::vector<Evaluated> merged;
     double total = 0;
     for (const Evaluated &e : all) {
@@ -152,9 +154,7 @@ std::vector<Candidate> Rank(const std::vector<Band> &bands, const std::vector<fl
             value.significand /= 10;
             ++value.exponent;
         }
-        const auto band = e.candidate.reading.bands[colorcode::ToleranceBand(e.candidate.reading.count)];
-        const auto key = std::make_tuple(value.significand, value.exponent,
-                                         band ? colorcode::Describe(*band).toleranceHundredths : -1);
+        const auto key = std::make_pair(value.significand, value.exponent);
         total += e.weight;
         const auto [at, fresh] = byValue.emplace(key, merged.size());
         if (fresh) {

@@ -12,11 +12,12 @@
 namespace photo {
 
 // The readings of `bands` (their colour chances and centres along the body)
-// taken as each of `sets` (indices into bands, in order), from either end:
-// likeliest first, one per value and tolerance, the chances summed per value
+// taken as each of `sets` (indices into bands, in order; each as likely as
+// its `weights`), from either end:
+// likeliest first, one per value, the chances summed per value
 // and adding up to 1. `gaps` positions are the bands' centres along the body.
 std::vector<Candidate> Rank(const std::vector<Band> &bands, const std::vector<float> &positions,
-                            const std::vector<std::vector<int>> &sets);
+                            const std::vector<std::vector<int>> &sets, const std::vector<double> &weights);
 
 // How plausible a reading is, apart from its colours: 0 for no reading at
 // all, 1 for an E12 value in its tolerance's series with a gold band.
