@@ -17,6 +17,8 @@ namespace {
 // A body darker than this (L*) is balanced against the background instead:
 // against maroon paint a balance is meaningless.
 constexpr float kDarkBody = 35;
+// A body this much bluer (b*) than the background is painted blue.
+constexpr float kBluerBody = 6;
 // A band differs from the body by more than one of these (Difference): each
 // gives a reading of the runs, weak bands (gold on beige) show in the lower.
 constexpr std::array kThresholds{9.f, 13.f, 18.f, 25.f};
@@ -56,11 +58,12 @@ cv::Vec3f BodyColour(const cv::Mat &profileLab, const cv::Mat &profileRgb)
     return sum / sizes[largest];
 }
 
-// Per-channel gains that turn the body's colour into its paint's (the
-// nearest paint by hue), or a dark body's background into a neutral grey.
+// Per-channel gains that turn the body's colour into its paint's, or a dark
+// body's background into a neutral grey. Which paint: a blue body is bluer
+// than the background under any light, a beige one yellower.
 cv::Vec3f Balance(cv::Vec3f body, cv::Vec3f background)
 {
-    const Lab bodyLab = LabOf(body);
+    const Lab bodyLab = LabOf(body), backgroundLab = LabOf(background);
     cv::Vec3f target;
     cv::Vec3f from = body;
     if (bodyLab.L < kDarkBody) {
@@ -68,17 +71,9 @@ cv::Vec3f Balance(cv::Vec3f body, cv::Vec3f background)
         target = {grey, grey, grey};
         from = background;
     } else {
-        float best = 1e9f;
-        for (const BodyPaint &paint : BodyPaints()) {
-            const Lab paintLab = LabOf({paint.r, paint.g, paint.b});
-            // By hue alone: the light's colour and strength are what is balanced out.
-            const float hue = std::abs(std::atan2(bodyLab.b, bodyLab.a) - std::atan2(paintLab.b, paintLab.a));
-            const float turn = std::min(hue, 2 * static_cast<float>(CV_PI) - hue);
-            if (turn < best) {
-                best = turn;
-                target = {paint.r, paint.g, paint.b};
-            }
-        }
+        const bool blue = bodyLab.b < backgroundLab.b - kBluerBody;
+        const BodyPaint &paint = BodyPaints()[blue ? 1 : 0];
+        target = {paint.r, paint.g, paint.b};
     }
     cv::Vec3f gains;
     for (int k = 0; k < 3; ++k)
@@ -183,7 +178,7 @@ Bands FindBands(const std::vector<cv::Vec3f> &profile, cv::Vec3f background)
     // How likely each way of reading is: each run in it a band, each run
     // left out (and not part of a run in it) none.
     const auto real = [](const Run &run) {
-        return std::clamp((run.contrast - kSureBand[0]) / (kSureBand[1] - kSureBand[0]), 0.05f, 0.95f);
+        return std::clamp((run.contrast - kSureBand[0]) / (kSureBand[1] - kSureBand[0]), 0.05f, 0.8f);
     };
     for (const auto &set : bands.sets) {
         double weight = 1;

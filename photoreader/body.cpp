@@ -15,6 +15,9 @@ namespace {
 constexpr float kBodyDifference = 12;
 // Lamp spots: cores this bright (L*), grown over what is still bright.
 constexpr float kGlareCore = 93, kGlareGrown = 85;
+// The leads are opened away with a disc this part of the body's half width
+// (its thickest, at the caps).
+constexpr float kLeadOpening = 0.6f;
 // A lamp's halo reaches this many times the spot's radius.
 constexpr double kHalo = 1.8;
 // The background's colour is clustered from this many colours.
@@ -157,8 +160,22 @@ Body Measure(const cv::Mat &component, cv::Vec3f background)
     // Most of the body is at most this far from the axis (the caps bulge).
     std::nth_element(widths.begin(), widths.begin() + widths.size() * 9 / 10, widths.end());
     body.width = 2 * widths[widths.size() * 9 / 10];
-    body.ends[0] = mean + along * low;
-    body.ends[1] = mean + along * high;
+    // Its ends: where it is still half as wide, not the stubs of the leads
+    // the opening left.
+    const int length = static_cast<int>(high - low) + 1;
+    std::vector<float> reach(length, 0);
+    for (const cv::Point &p : points) {
+        const cv::Point2f d = cv::Point2f(p) - mean;
+        float &r = reach[std::clamp(static_cast<int>(d.dot(along) - low), 0, length - 1)];
+        r = std::max(r, std::abs(d.dot(across)));
+    }
+    int first = 0, last = length - 1;
+    while (first < last && reach[first] < body.width / 4)
+        ++first;
+    while (last > first && reach[last] < body.width / 4)
+        --last;
+    body.ends[0] = mean + along * (low + first);
+    body.ends[1] = mean + along * (low + last);
     // Read left to right (top to bottom where upright), as one looks at it.
     if (body.ends[1].x < body.ends[0].x - 1e-3f ||
         (std::abs(along.x) < 1e-3f && body.ends[1].y < body.ends[0].y))
@@ -176,7 +193,8 @@ std::optional<Body> FindBody(const cv::Mat &rgb)
     mask.setTo(0, Glare(lab));
 
     // Cut the thin leads off first, then measure the thickest object left
-    // and open with a disc half its width: what is thinner goes.
+    // and open with a disc a fraction of its width: what is thinner goes,
+    // the body's waist between its caps stays.
     const double diagonal = std::hypot(rgb.cols, rgb.rows);
     cv::Mat padded, distance;
     cv::copyMakeBorder(mask, padded, 1, 1, 1, 1, cv::BORDER_CONSTANT, 0);
@@ -191,7 +209,7 @@ std::optional<Body> FindBody(const cv::Mat &rgb)
     const float halfWidth = distance.at<float>(*seed);
     if (halfWidth < 2)
         return std::nullopt;
-    cv::morphologyEx(mask, opened, cv::MORPH_OPEN, Disc(halfWidth));
+    cv::morphologyEx(mask, opened, cv::MORPH_OPEN, Disc(kLeadOpening * halfWidth));
     if (!opened.at<uchar>(*seed))
         return std::nullopt;
     cv::Mat component = cv::Mat::zeros(mask.rows + 2, mask.cols + 2, CV_8U);

@@ -43,6 +43,8 @@ constexpr float kSpread = 9;
 // A band is familiar within this of a learned colour, or of the reference
 // where nothing is learned for the colour.
 constexpr float kFamiliarLearned = 9, kFamiliarReference = 13;
+// A band this far from every colour is as likely no band.
+constexpr float kNoColour = 22;
 // A learned colour's distance: the mean of its nearest this many samples.
 constexpr std::size_t kNearestLearned = 3;
 
@@ -94,7 +96,9 @@ Classified Classify(const Lab &measured, std::span<const KnownColour> known)
         fits.push_back(fit);
     }
     std::sort(fits.begin(), fits.end(), [](const Fit &a, const Fit &b) { return a.distance < b.distance; });
-    double total = 0;
+    // As if there were a colour this far from any band: what is farther is
+    // more likely none of them.
+    double total = std::exp(-kNoColour * kNoColour / (2 * kSpread * kSpread));
     std::vector<double> weights;
     for (const Fit &fit : fits) {
         weights.push_back(std::exp(-fit.distance * fit.distance / (2 * kSpread * kSpread)));
@@ -103,7 +107,7 @@ Classified Classify(const Lab &measured, std::span<const KnownColour> known)
     Classified result;
     for (std::size_t i = 0; i < 3; ++i)
         result.colours.push_back(
-            {fits[i].colour, total > 0 ? static_cast<float>(weights[i] / total) : (i == 0 ? 1.f : 0.f)});
+            {fits[i].colour, static_cast<float>(weights[i] / total)});
     result.familiar = fits[0].distance < (fits[0].learned ? kFamiliarLearned : kFamiliarReference);
     return result;
 }

@@ -24,11 +24,13 @@ struct BodyPaint {
     const char *name;
     float r, g, b;
 };
-std::span<const BodyPaint> BodyPaints();
+std::span<const BodyPaint> BodyPaints();  // beige first, then blue
 
 // The likeliest three colours of `measured`, and whether the likeliest is
 // close to a colour known for it. A learned colour stands for its colour in
-// place of the reference: the nearest learned sample counts.
+// place of the reference: the nearest learned samples count. The chances
+// add up to less than 1 for a colour far from every known one: it may be
+// no band at all.
 struct Classified {
     std::vector<ColourChance> colours;
     bool familiar = false;
