@@ -2,7 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Start-up: the application object, its title, the main window first (so that
 // closing it ends the event loop), the hidden About dialog, the event loop;
-// the value dialog is made on first use.
+// the value dialog and the photo dialog (with the photo module it loads) are
+// made on first use.
 // Exit status: 0 when the main window is closed, 1 from its "Exit" button.
 #include <QApplication>
 #include <QIcon>
@@ -13,6 +14,7 @@
 #include "tform1.h"
 #include "tform2.h"
 #include "tform3.h"
+#include "tform4.h"
 
 int main(int argc, char *argv[]) {
     // The program takes no arguments, and none of Qt's either (-reverse,
@@ -52,6 +54,8 @@ int main(int argc, char *argv[]) {
                                   std::optional<colorcode::Marking> marking) {
         return Form3For(&form1).Ask(shown, text, marking);
     });
+    form1.SetPhotoDialog(
+        [&form1](const PhotoSource &photo) { return Form4For(&form1).Ask(photo); });
 
     form1.show();
     return QApplication::exec();

@@ -264,26 +264,39 @@ std::optional<Reading> Reversed(const Reading &reading) {
     return reversed;
 }
 
-std::optional<std::string> CheckText(const Reading &reading) {
-    auto text = ReadingLine(reading);
+std::vector<CheckLine> CheckLines(const Reading &reading) {
+    using Kind = CheckLine::Kind;
+    const auto line = ReadingLine(reading);
     const auto value = ValueOf(reading);
-    if (!text || !value) return std::nullopt;
+    if (!line || !value) return {};
+    std::vector<CheckLine> lines{{Kind::Reading, *line}};
     const bool expected = Expected(reading);
     if (reading.count == BandCount::Four && !ToleranceRow(reading))
         if (const auto range = RangeWithin(reading, kNoBandToleranceHundredths))
-            *text += "\nЕсли полосы допуска нет: ±20%, " + *range;
-    if (const auto range = RangeText(reading)) *text += '\n' + *range;
+            lines.push_back({Kind::Range, "Если полосы допуска нет: ±20%, " + *range});
+    if (const auto range = RangeText(reading)) lines.push_back({Kind::Range, *range});
     const auto series = SmallestSeries(*value);
     if (series) {
-        *text += "\nСтандартный номинал: ряд " + std::string(SeriesName(*series));
+        lines.push_back({Kind::Series, "Стандартный номинал: ряд " + std::string(SeriesName(*series))});
         if (!expected)
-            if (const auto line = ToleranceSeriesLine(reading)) *text += '\n' + *line;
+            if (const auto seriesLine = ToleranceSeriesLine(reading))
+                lines.push_back({Kind::Series, *seriesLine});
     } else {
-        *text += "\nНестандартный номинал: его нет ни в одном ряду E6–E192. Проверьте цвета полос.";
+        lines.push_back(
+            {Kind::Series, "Нестандартный номинал: его нет ни в одном ряду E6–E192. Проверьте цвета полос."});
     }
-    if (expected) return text;
-    if (const auto line = OtherEndLine(reading, series.has_value())) *text += '\n' + *line;
-    for (const std::string &line : Suggestions(reading)) *text += '\n' + line;
+    if (expected) return lines;
+    if (const auto otherEnd = OtherEndLine(reading, series.has_value()))
+        lines.push_back({Kind::OtherEnd, *otherEnd});
+    for (const std::string &suggestion : Suggestions(reading)) lines.push_back({Kind::Lookalike, suggestion});
+    return lines;
+}
+
+std::optional<std::string> CheckText(const Reading &reading) {
+    const auto lines = CheckLines(reading);
+    if (lines.empty()) return std::nullopt;
+    std::string text = lines.front().text;
+    for (std::size_t i = 1; i < lines.size(); ++i) text += '\n' + lines[i].text;
     return text;
 }
 

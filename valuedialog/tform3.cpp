@@ -6,7 +6,6 @@
 #include <QPushButton>
 
 #include "bandline.h"
-#include "swatch.h"
 #include "utf8.h"
 #include "ui_tform3.h"
 #include "valueentry.h"
@@ -123,18 +122,11 @@ void TForm3::Edit1Change() {
                                    Utf8(colorcode::Describe(*tolerance).toleranceText)
                              : QStringLiteral("— без допуска");
         }
-        QList<BandLine::Band> bands;
-        for (const auto &colour : bands_->bands)
-            if (colour)
-                bands.append({LookOf(*colour), Utf8(colorcode::Describe(*colour).entry)});
         QStringList above, below;
         if (entry.code) above.append(Utf8(*entry.code));
         if (const auto nearest = colorcode::NearestLine(*bands_)) below.append(Utf8(*nearest));
         if (entry.power) below.append(Utf8(colorcode::kPowerNote));
-        ui->BandLine1->ShowBands(bands_->count == colorcode::BandCount::Five
-                                     ? QStringLiteral("5 полос:")
-                                     : QStringLiteral("4 полосы:"),
-                                 bands, note, above, below);
+        ui->BandLine1->ShowReading(*bands_, note, above, below);
     }
     ui->Button1->setEnabled(bands_.has_value());
 }

@@ -365,7 +365,8 @@ TEST_F(ValueDialogTest, TheSmdCodeEntryOpensItWithTheBoxChecked) {
                                   QStringLiteral("Цвета по номиналу…"),
                                   QStringLiteral("Цвета по SMD-коду…"),
                                   QStringLiteral("Прочесть с другого конца"),
-                                  QStringLiteral("Проверка номинала")}));
+                                  QStringLiteral("Проверка номинала"),
+                                  QStringLiteral("Прочесть по фото…")}));
     ASSERT_NE(code, nullptr);
     EXPECT_TRUE(code->isEnabled());
     EXPECT_EQ(code->shortcuts(), (QList<QKeySequence>{QKeySequence(Qt::CTRL | Qt::Key_D),
