@@ -9,6 +9,7 @@
 #include <QMimeData>
 #include <QUrl>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <span>
@@ -108,7 +109,11 @@ PhotoSource PhotoIn(const QMimeData &mime) {
     return source;
 }
 
-bool HoldsPhoto(const QMimeData &mime) { return mime.hasImage() || !ImageFileIn(mime).isEmpty(); }
+bool HoldsPhoto(const QMimeData &mime) {
+    return mime.hasImage() || !ImageFileIn(mime).isEmpty() ||
+           std::any_of(kImageTypes.begin(), kImageTypes.end(),
+                       [&](const char *type) { return mime.hasFormat(QLatin1String(type)); });
+}
 
 LoadedPhoto LoadPhoto(const PhotoSource &source) {
     if (!source.file.isEmpty()) {
