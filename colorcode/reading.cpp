@@ -227,10 +227,10 @@ std::string Filled(std::string_view pattern, const Reading &reading) {
 
 // For a reading whose both ends are made: the other end named, which end is
 // likelier and why, and what to look for on the part.
-std::string BothEndsLines(const Reading &reading, const Reading &other) {
+std::vector<std::string> BothEndsLines(const Reading &reading, const Reading &other) {
     const auto series = SmallestSeries(*ValueOf(other));
-    std::string text = "\nС другого конца: " + *ReadingLine(other) + " (ряд " +
-                       std::string(SeriesName(*series)) + ")\n" + std::string(kBothEnds);
+    const std::string otherEnd = "С другого конца: " + *ReadingLine(other) + " (ряд " +
+                                 std::string(SeriesName(*series)) + ")";
     const std::vector<EndDoubt> here = DoubtsOf(reading), there = DoubtsOf(other);
     // Weighed by the heavier doubts first: the end with fewer is likelier.
     int deciding = 0;
@@ -239,7 +239,9 @@ std::string BothEndsLines(const Reading &reading, const Reading &other) {
             deciding = weight;
             break;
         }
-    if (!deciding) return text + ' ' + std::string(kNoLikelier) + '\n' + std::string(kToleranceApart);
+    if (!deciding)
+        return {otherEnd, std::string(kBothEnds) + ' ' + std::string(kNoLikelier),
+                std::string(kToleranceApart)};
     const bool hereLikelier = Weight(here, deciding) < Weight(there, deciding);
     const Reading &likelier = hereLikelier ? reading : other;
     const Reading &doubted = hereLikelier ? other : reading;
@@ -250,8 +252,8 @@ std::string BothEndsLines(const Reading &reading, const Reading &other) {
         if (InfoOf(doubt).weight == deciding &&
             std::find(shared.begin(), shared.end(), doubt) == shared.end())
             why += (why.empty() ? "" : "; ") + Filled(InfoOf(doubt).text, doubted);
-    return text + " Вероятнее " + *ReadingLine(likelier) + ": " + why + ".\n" +
-           std::string(kToleranceApart);
+    return {otherEnd, std::string(kBothEnds) + " Вероятнее " + *ReadingLine(likelier) + ": " + why + ".",
+            std::string(kToleranceApart)};
 }
 
 // Why a colour can't take a place read from the other end.
@@ -413,30 +415,44 @@ std::optional<std::string> WhyNotReversed(const Reading &reading) {
     return std::nullopt;
 }
 
-std::optional<std::string> CheckText(const Reading &reading) {
-    auto text = ReadingLine(reading);
+std::vector<CheckLine> CheckLines(const Reading &reading) {
+    using Kind = CheckLine::Kind;
+    const auto line = ReadingLine(reading);
     const auto value = ValueOf(reading);
-    if (!text || !value) return std::nullopt;
+    if (!line || !value) return {};
+    std::vector<CheckLine> lines{{Kind::Reading, *line}};
     const bool expected = Expected(reading);
     if (reading.count == BandCount::Four && !ToleranceRow(reading))
         if (const auto range = RangeWithin(reading, kNoBandToleranceHundredths))
-            *text += "\nЕсли полосы допуска нет: ±20%, " + *range;
-    if (const auto range = RangeText(reading)) *text += '\n' + *range;
+            lines.push_back({Kind::Range, "Если полосы допуска нет: ±20%, " + *range});
+    if (const auto range = RangeText(reading)) lines.push_back({Kind::Range, *range});
     const auto series = SmallestSeries(*value);
     if (series) {
-        *text += "\nСтандартный номинал: ряд " + std::string(SeriesName(*series));
+        lines.push_back({Kind::Series, "Стандартный номинал: ряд " + std::string(SeriesName(*series))});
         if (!expected)
-            if (const auto line = ToleranceSeriesLine(reading)) *text += '\n' + *line;
+            if (const auto seriesLine = ToleranceSeriesLine(reading))
+                lines.push_back({Kind::Series, *seriesLine});
     } else {
-        *text += "\nНестандартный номинал: его нет ни в одном ряду E6–E192. Проверьте цвета полос.";
+        lines.push_back(
+            {Kind::Series, "Нестандартный номинал: его нет ни в одном ряду E6–E192. Проверьте цвета полос."});
     }
     if (expected) {
         if (const auto other = Reversed(reading); other && Expected(*other))
-            *text += BothEndsLines(reading, *other);
-        return text;
+            for (std::string &bothEnds : BothEndsLines(reading, *other))
+                lines.push_back({Kind::OtherEnd, std::move(bothEnds)});
+        return lines;
     }
-    if (const auto line = OtherEndLine(reading, series.has_value())) *text += '\n' + *line;
-    for (const std::string &line : Suggestions(reading)) *text += '\n' + line;
+    if (const auto otherEnd = OtherEndLine(reading, series.has_value()))
+        lines.push_back({Kind::OtherEnd, *otherEnd});
+    for (const std::string &suggestion : Suggestions(reading)) lines.push_back({Kind::Lookalike, suggestion});
+    return lines;
+}
+
+std::optional<std::string> CheckText(const Reading &reading) {
+    const auto lines = CheckLines(reading);
+    if (lines.empty()) return std::nullopt;
+    std::string text = lines.front().text;
+    for (std::size_t i = 1; i < lines.size(); ++i) text += '\n' + lines[i].text;
     return text;
 }
 

@@ -10,6 +10,7 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <vector>
 
 #include "bandtables.h"
 #include "readout.h"
@@ -91,5 +92,20 @@ std::optional<std::string> WhyNotReversed(const Reading &reading);
 // three expected readings one lookalike colour away ("Может быть: …").
 // None until every value band is picked.
 std::optional<std::string> CheckText(const Reading &reading);
+
+// CheckText's lines one by one, each with what it tells; empty where
+// CheckText is none.
+struct CheckLine {
+    enum class Kind {
+        Reading,    // "4,7 кОм ±5%"
+        Range,      // what the tolerance (or none, ±20%) allows
+        Series,     // the series verdict, and the tolerance's series lacking it
+        OtherEnd,   // "С другого конца: …"
+        Lookalike,  // "Может быть: …", one lookalike colour away
+    };
+    Kind kind;
+    std::string text;
+};
+std::vector<CheckLine> CheckLines(const Reading &reading);
 
 }  // namespace colorcode

@@ -124,10 +124,6 @@ void TForm3::Edit1Change() {
                                    Utf8(colorcode::Describe(*tolerance).toleranceText)
                              : QStringLiteral("— без допуска");
         }
-        QList<BandLine::Band> bands;
-        for (const auto &colour : bands_->bands)
-            if (colour)
-                bands.append({LookOf(*colour), Utf8(colorcode::Describe(*colour).entry)});
         QStringList above, below;
         if (entry.code) above.append(Utf8(*entry.code));
         if (entry.words && entry.words->temperatureLine)
@@ -136,15 +132,16 @@ void TForm3::Edit1Change() {
         if (entry.power) below.append(Utf8(colorcode::kPowerNote));
         if (entry.words) {
             // The colours as written, the sixth too, and what they read.
+            QList<BandLine::Band> bands;
+            for (const auto &colour : bands_->bands)
+                if (colour)
+                    bands.append({LookOf(*colour), Utf8(colorcode::Describe(*colour).entry)});
             if (const auto sixth = entry.words->temperatureBand)
                 bands.append({LookOf(*sixth), Utf8(colorcode::Describe(*sixth).entry)});
             ui->BandLine1->ShowBands(Utf8(colorcode::kWordsLead), bands,
                                      Utf8(entry.words->tail), above, below);
         } else {
-            ui->BandLine1->ShowBands(bands_->count == colorcode::BandCount::Five
-                                         ? QStringLiteral("5 полос:")
-                                         : QStringLiteral("4 полосы:"),
-                                     bands, note, above, below);
+            ui->BandLine1->ShowReading(*bands_, note, above, below);
         }
     }
     ui->Button1->setEnabled(bands_.has_value());

@@ -366,6 +366,7 @@ TEST_F(ValueDialogTest, TheSmdCodeEntryOpensItWithTheBoxChecked) {
                                   QStringLiteral("Цвета по SMD-коду…"),
                                   QStringLiteral("Прочесть с другого конца"),
                                   QStringLiteral("Проверка номинала"),
+                                  QStringLiteral("Прочесть по фото…"),
                                   QStringLiteral("Список номиналов…"),
                                   QStringLiteral("Новый резистор")}));
     ASSERT_NE(code, nullptr);
