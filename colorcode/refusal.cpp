@@ -18,7 +18,7 @@ struct CauseText {
     Cause cause;
     std::string_view text;  // {0}, {1} … stand for the details
 };
-constexpr std::array<CauseText, 21> kTexts = {{
+constexpr std::array<CauseText, 22> kTexts = {{
     {Cause::Empty, "Введите номинал, например 4,7 кОм, 4k7 или 470 Ом ±5%."},
     {Cause::EmptyCode, "Введите SMD-код, например 472, 4702, 4R7 или 01C."},
     {Cause::TooLong, "Слишком длинный текст для номинала."},
@@ -46,6 +46,8 @@ constexpr std::array<CauseText, 21> kTexts = {{
      "±20% — у такого резистора нет полосы допуска: выберите номинал без допуска и оставьте "
      "список допуска пустым."},
     {Cause::NoSuchTolerance, "Такого допуска нет в цветах полос. Есть: {0}."},
+    // Colour words' sentences are their own module's (colourwords.h).
+    {Cause::ColourWord, "{0}"},
 }};
 // A cause's text is found by its place.
 constexpr bool InCauseOrder() {

@@ -32,6 +32,7 @@ enum class Cause {
     NotResistance,        // a unit of capacitance or inductance
     NoToleranceBand,      // ±20%
     NoSuchTolerance,
+    ColourWord,           // bands written as words, one not read («word»)
 };
 
 struct Refusal {

@@ -153,9 +153,14 @@ std::variant<Entry, Refusal> ReadEntry(std::string_view typed, BandCount shown, 
     if (CodePointCount(typed) > kLongestValueText) return Refuse(Cause::TooLong);
     // Bands written as colour words ("brown-black-red-gold") before a value.
     if (const auto words = ReadColourWords(typed)) {
-        if (const auto *read = std::get_if<ColourWords>(&*words))
-            return Entry{.reading = read->reading, .words = *read};
-        return Refusal{WordRefusalText(std::get<WordRefusal>(*words))};
+        if (const auto *read = std::get_if<ColourWords>(&*words)) {
+            Entry entry;
+            entry.reading = read->reading;
+            entry.words = *read;
+            return entry;
+        }
+        const WordRefusal &refusal = std::get<WordRefusal>(*words);
+        return Refuse(Cause::ColourWord, refusal.word, {WordRefusalText(refusal)});
     }
     return ReadLine(WithoutFormatCharacters(typed), shown, marking).result;
 }
