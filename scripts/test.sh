@@ -21,12 +21,12 @@ run_tests() { ctest --test-dir "$1" --output-on-failure --parallel "$(nproc)"; }
 
 plain=${OHMTRAIL_BUILD_DIR:-build}
 sanitize=$plain-sanitize
-build_tree "$plain"
 
-# The sanitizer build compiles while the plain suite runs (its end-to-end
-# tests mostly wait on an X server), at a lower priority than the tests, so
-# that they keep their pace; its output is shown once it is done. Both
-# suites run whatever the first one gives; either's failure fails the whole.
+# The sanitizer build, the longer one, runs from the start beside the plain
+# build and then beside the plain suite (whose end-to-end tests mostly wait
+# on an X server), at a lower priority than either: it takes the processors
+# they leave, and they keep their pace. Its output is shown once it is done.
+# Both suites run whatever the first gives; either's failure fails the whole.
 status=0
 if [ "${OHMTRAIL_SANITIZE:-1}" != 0 ]; then
     log=$(mktemp)
@@ -37,6 +37,7 @@ if [ "${OHMTRAIL_SANITIZE:-1}" != 0 ]; then
     set +m
     trap 'kill -- -"$sanitize_build" 2>/dev/null || true; rm -f "$log"' EXIT
 fi
+build_tree "$plain"
 run_tests "$plain" || status=1
 if [ "${OHMTRAIL_SANITIZE:-1}" != 0 ]; then
     built=0
