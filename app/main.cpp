@@ -2,7 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Start-up: the application object, its title, the main window first (so that
 // closing it ends the event loop), the hidden About dialog, the event loop;
-// the value dialog and the parts list are made on first use.
+// the value dialog, the photo dialog (with the photo module it loads) and the
+// parts list are made on first use.
 // Exit status: 0 when the main window is closed, 1 from its "Exit" button.
 #include <QApplication>
 #include <QIcon>
@@ -13,6 +14,7 @@
 #include "tform1.h"
 #include "tform2.h"
 #include "tform3.h"
+#include "tform4.h"
 #include "tform5.h"
 
 int main(int argc, char *argv[]) {
@@ -53,6 +55,8 @@ int main(int argc, char *argv[]) {
                                   std::optional<colorcode::Marking> marking) {
         return Form3For(&form1).Ask(shown, text, marking);
     });
+    form1.SetPhotoDialog(
+        [&form1](const PhotoSource &photo) { return Form4For(&form1).Ask(photo); });
 
     // So is the parts list, which hands a row's bands to the main window.
     form1.SetPartsList([&form1](colorcode::BandCount shown) {

@@ -7,13 +7,20 @@
 #include <QClipboard>
 #include <QContextMenuEvent>
 #include <QCoreApplication>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QFileDialog>
 #include <QGuiApplication>
 #include <QIcon>
+#include <QImageReader>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
+#include <QMimeData>
 #include <QMouseEvent>
+#include <QStandardPaths>
 #include <QStatusBar>
+#include <QTimer>
 #include <QToolTip>
 
 #include <algorithm>
@@ -22,6 +29,7 @@
 #include "autosizelabel.h"
 #include "colourlist.h"
 #include "ohmtrail_config.h"
+#include "photoload.h"
 #include "readablecolours.h"
 #include "reading.h"
 #include "shapewidget.h"
@@ -152,8 +160,12 @@ TForm1::TForm1(QWidget *parent)
         windowAction(QStringLiteral("Цвета по номиналу…"), Qt::CTRL | Qt::Key_L, u'Д');
     // The dialog starts from the reading shown.
     connect(valueAction_, &QAction::triggered, this, [this] { AskForValue(readingLine_); });
-    connect(windowAction(QString(), QKeySequence::Paste, u'М'), &QAction::triggered, this,
-            [this] { AskForValue(QGuiApplication::clipboard()->text().trimmed()); });
+    connect(windowAction(QString(), QKeySequence::Paste, u'М'), &QAction::triggered, this, [this] {
+        // An image (or an image file) on the clipboard is a photo to read.
+        const QMimeData *mime = QGuiApplication::clipboard()->mimeData();
+        if (photoDialog_ && mime && HoldsPhoto(*mime)) return AskForPhoto(PhotoIn(*mime));
+        AskForValue(QGuiApplication::clipboard()->text().trimmed());
+    });
     // The same dialog for the code on a chip resistor, its box checked
     // (Ctrl+D: В on a Cyrillic layout; Ctrl+M would be Ctrl+V there).
     codeAction_ =
@@ -161,11 +173,17 @@ TForm1::TForm1(QWidget *parent)
     connect(codeAction_, &QAction::triggered, this,
             [this] { AskForValue(QString(), colorcode::Marking::SmdCode); });
     // The bands read from the other end, as if picked so (Ctrl+R: К on a
-    // Cyrillic layout); greyed where they can't be.
+    // Cyrillic layout); where they can't be, why not; greyed until every
+    // band is picked.
     reverseAction_ = windowAction(QStringLiteral("Прочесть с другого конца"),
                                   Qt::CTRL | Qt::Key_R, u'К');
     reverseAction_->setEnabled(false);
     connect(reverseAction_, &QAction::triggered, this, &TForm1::ReadFromTheOtherEnd);
+    // A photo of the part, from a file (Ctrl+O: Щ on a Cyrillic layout);
+    // also by Ctrl+V with an image and by dropping one on the window.
+    photoAction_ = windowAction(QStringLiteral("Прочесть по фото…"), QKeySequence::Open, u'Щ');
+    connect(photoAction_, &QAction::triggered, this, &TForm1::OpenPhoto);
+    setAcceptDrops(true);
     // The check from the keyboard, shown where its tooltip shows; and
     // copied whole by Ctrl+Shift+C.
     checkAction_ = new QAction(QStringLiteral("Проверка номинала"), this);
@@ -362,7 +380,8 @@ void TForm1::ShowNominal(NoValue noValue) {
     copyAction_->setEnabled(!readingLine_.isEmpty());
     checkAction_->setEnabled(!checkText_.isEmpty());
     copyCheckAction_->setEnabled(!checkText_.isEmpty());
-    reverseAction_->setEnabled(colorcode::Reversed(reading).has_value());
+    reverseAction_->setEnabled(colorcode::Reversed(reading) ||
+                               colorcode::WhyNotReversed(reading));
     HideCheck();
 }
 
@@ -374,8 +393,14 @@ void TForm1::HideCheck() {
     qApp->removeEventFilter(this);
 }
 
+// The bands from the other end; where they can't be read so, why not, in the
+// check's place until the next key or click.
 void TForm1::ReadFromTheOtherEnd() {
-    if (const auto reversed = colorcode::Reversed(CurrentReading())) ApplyBands(*reversed);
+    const colorcode::Reading reading = CurrentReading();
+    if (const auto reversed = colorcode::Reversed(reading))
+        ApplyBands(*reversed);
+    else if (const auto why = colorcode::WhyNotReversed(reading))
+        ShowNote(Utf8(*why));
 }
 
 // Every list blank, every band as laid out and the readout as at start; the
@@ -402,7 +427,12 @@ QPoint TForm1::BelowReadout() const {
 // The check from the keyboard: shown as its tooltip would be, until Esc, a
 // click or the next key.
 void TForm1::ShowCheck() {
-    if (checkText_.isEmpty()) return;
+    if (!checkText_.isEmpty()) ShowNote(checkText_);
+}
+
+// A note where the check shows, as its tooltip would be, until Esc, a click
+// or the next key.
+void TForm1::ShowNote(const QString &text) {
     if (!checkNote_) {
         checkNote_ = new QLabel(this, Qt::ToolTip | Qt::BypassGraphicsProxyWidget);
         checkNote_->setForegroundRole(QPalette::ToolTipText);
@@ -414,7 +444,7 @@ void TForm1::ShowCheck() {
         checkNote_->setMargin(4);
         checkNote_->setTextFormat(Qt::PlainText);
     }
-    checkNote_->setText(checkText_);
+    checkNote_->setText(text);
     checkNote_->adjustSize();
     checkNote_->move(BelowReadout());
     if (!checkNote_->isVisible()) qApp->installEventFilter(this);
@@ -440,6 +470,39 @@ void TForm1::AskForValue(const QString &text, std::optional<colorcode::Marking> 
     if (const auto bands = valueDialog_(CurrentReading(), text, marking)) ApplyBands(*bands);
 }
 
+void TForm1::AskForPhoto(const PhotoSource &photo) {
+    if (!photoDialog_) return;
+    if (const auto bands = photoDialog_(photo)) ApplyBands(*bands);
+}
+
+// A photo file picked in Qt's own dialog (in Russian, as Qt's texts are),
+// offering every format Qt reads.
+void TForm1::OpenPhoto() {
+    QStringList patterns;
+    for (const QByteArray &format : QImageReader::supportedImageFormats())
+        patterns.append(QStringLiteral("*.") + QString::fromLatin1(format));
+    QFileDialog dialog(this, QStringLiteral("Прочесть по фото"),
+                       QStandardPaths::writableLocation(QStandardPaths::PicturesLocation));
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    dialog.setFileMode(QFileDialog::ExistingFile);
+    dialog.setNameFilters({QStringLiteral("Изображения (%1)").arg(patterns.join(QLatin1Char(' '))),
+                           QStringLiteral("Все файлы (*)")});
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return;
+    AskForPhoto(PhotoSource{dialog.selectedFiles().constFirst(), {}, {}});
+}
+
+void TForm1::dragEnterEvent(QDragEnterEvent *event) {
+    if (photoDialog_ && HoldsPhoto(*event->mimeData())) event->acceptProposedAction();
+}
+
+// The dialog opens once the drop is over, so that the program it came from
+// is not kept waiting while it is open.
+void TForm1::dropEvent(QDropEvent *event) {
+    if (!photoDialog_ || !HoldsPhoto(*event->mimeData())) return;
+    event->acceptProposedAction();
+    QTimer::singleShot(0, this, [this, photo = PhotoIn(*event->mimeData())] { AskForPhoto(photo); });
+}
+
 void TForm1::ApplyBands(const colorcode::Reading &bands) {
     if (bands.count != CurrentBandCount())
         (bands.count == BandCount::Five ? ui->RadioGroup1Item1 : ui->RadioGroup1Item0)->click();
@@ -459,6 +522,7 @@ void TForm1::ShowContextMenu(const QPoint &globalPos) {
         contextMenu_->addAction(codeAction_);
         contextMenu_->addAction(reverseAction_);
         contextMenu_->addAction(checkAction_);
+        contextMenu_->addAction(photoAction_);
         contextMenu_->addAction(partsListAction_);
         contextMenu_->addAction(newAction_);
     }

@@ -50,6 +50,7 @@ class QAction;
 class QLabel;
 class QMenu;
 class ShapeWidget;
+struct PhotoSource;
 namespace Ui {
 class TForm1;
 }
@@ -84,6 +85,12 @@ public:
     // (Ctrl+D) open; nothing until set.
     void SetValueDialog(ValueDialog dialog) { valueDialog_ = std::move(dialog); }
 
+    // Reads a photo of a part; gives the bands to set, or none.
+    using PhotoDialog = std::function<std::optional<colorcode::Reading>(const PhotoSource &photo)>;
+    // What "Прочесть по фото…" (Ctrl+O), Ctrl+V with an image and a dropped
+    // image open; nothing until set.
+    void SetPhotoDialog(PhotoDialog dialog) { photoDialog_ = std::move(dialog); }
+
     // Sets the bands as the user would: the band count by its radio choice
     // where it differs, then each band's list and its picker, left to right.
     // A band without a colour is set to show none.
@@ -108,6 +115,8 @@ protected:
     void contextMenuEvent(QContextMenuEvent *event) override;
     void changeEvent(QEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
+    void dragEnterEvent(QDragEnterEvent *event) override;
+    void dropEvent(QDropEvent *event) override;
 
 private:
     enum class NoValue { Keep, ShowUnit };
@@ -132,12 +141,15 @@ private:
     static void Copy(const QString &text);
     void AskForValue(const QString &text,
                      std::optional<colorcode::Marking> marking = std::nullopt);
+    void AskForPhoto(const PhotoSource &photo);
+    void OpenPhoto();
     void ShowContextMenu(const QPoint &globalPos);
     QPoint UnderFocus() const;
     void UseReadableColours();
     void ReadFromTheOtherEnd();
     void NewResistor();
     void ShowCheck();
+    void ShowNote(const QString &text);
     void HideCheck();
     QPoint BelowReadout() const;
 
@@ -180,10 +192,13 @@ private:
     QAction *copyCheckAction_ = nullptr;
     QAction *partsListAction_ = nullptr;
     QAction *newAction_ = nullptr;
+    QAction *photoAction_ = nullptr;
     QString checkText_;           // the whole check, as its tooltip shows it
-    QLabel *checkNote_ = nullptr; // the check shown from the menu; made on first use
+    QLabel *checkNote_ = nullptr; // the check (or why not the other end) shown from the menu;
+                                  // made on first use
     ValueDialog valueDialog_;
     PartsList partsList_;
+    PhotoDialog photoDialog_;
     QMenu *contextMenu_ = nullptr;  // made on first use
 };
 

@@ -5,6 +5,7 @@
 #include <QPainter>
 
 #include "swatch.h"
+#include "utf8.h"
 
 namespace {
 constexpr int kSwatch = 11;  // the swatch's side, a text line's height less two
@@ -22,7 +23,18 @@ void BandLine::ShowBands(const QString &lead, const QList<Band> &bands, const QS
     above_ = above;
     below_ = below;
     setAccessibleName(Text());
+    updateGeometry();
     update();
+}
+
+void BandLine::ShowReading(const colorcode::Reading &reading, const QString &note,
+                           const QStringList &above, const QStringList &below) {
+    QList<Band> bands;
+    for (const auto &colour : reading.bands)
+        if (colour) bands.append({LookOf(*colour), Utf8(colorcode::Describe(*colour).entry)});
+    ShowBands(reading.count == colorcode::BandCount::Five ? QStringLiteral("5 полос:")
+                                                          : QStringLiteral("4 полосы:"),
+              bands, note, above, below);
 }
 
 void BandLine::ShowSentence(const QString &sentence) { ShowBands(sentence, {}); }
@@ -53,7 +65,7 @@ QList<BandLine::Piece> BandLine::Pieces() const {
 
 // Left to right, a piece onto the next line where it would run past the
 // right edge (a piece wider than the line stands alone on its own).
-QList<BandLine::Placed> BandLine::Layout() const {
+QList<BandLine::Placed> BandLine::Layout(int lineWidth) const {
     const QFontMetrics metrics = fontMetrics();
     const int space = metrics.horizontalAdvance(QLatin1Char(' '));
     const int lineHeight = std::max(metrics.height(), kSwatch + 2);
@@ -63,7 +75,7 @@ QList<BandLine::Placed> BandLine::Layout() const {
         const int width =
             (piece.swatch ? kSwatch + kAfterSwatch : 0) + metrics.horizontalAdvance(piece.text);
         const int gap = placed.isEmpty() ? 0 : piece.swatch ? kBetweenBands : space;
-        if (!placed.isEmpty() && (piece.startsLine || (x > 0 && x + gap + width > this->width()))) {
+        if (!placed.isEmpty() && (piece.startsLine || (x > 0 && x + gap + width > lineWidth))) {
             x = 0;
             y += lineHeight;
         } else {
@@ -77,15 +89,23 @@ QList<BandLine::Placed> BandLine::Layout() const {
 
 QRect BandLine::PaintedRect() const {
     QRect painted;
-    for (const Placed &p : Layout()) painted |= p.box;
+    for (const Placed &p : Layout(width())) painted |= p.box;
     return painted;
 }
+
+int BandLine::heightForWidth(int width) const {
+    QRect painted;
+    for (const Placed &p : Layout(width)) painted |= p.box;
+    return painted.bottom() + 1;
+}
+
+QSize BandLine::sizeHint() const { return {width(), heightForWidth(width())}; }
 
 void BandLine::paintEvent(QPaintEvent *) {
     QPainter painter(this);
     painter.setPen(palette().color(QPalette::WindowText));
     const QFontMetrics metrics = fontMetrics();
-    for (const Placed &p : Layout()) {
+    for (const Placed &p : Layout(width())) {
         const int baseline =
             p.box.top() + (p.box.height() + metrics.ascent() - metrics.descent()) / 2;
         int x = p.box.left();

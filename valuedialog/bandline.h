@@ -15,6 +15,7 @@
 
 #include <optional>
 
+#include "reading.h"
 #include "swatch.h"
 
 class BandLine : public QWidget {
@@ -33,6 +34,10 @@ public:
     // them ("Код 472: …"), each of `below` after them ("В ряду E24 …").
     void ShowBands(const QString &lead, const QList<Band> &bands, const QString &note = QString(),
                    const QStringList &above = {}, const QStringList &below = {});
+    // ShowBands for a reading: "4 полосы:" or "5 полос:", then each band
+    // that has a colour.
+    void ShowReading(const colorcode::Reading &reading, const QString &note = QString(),
+                     const QStringList &above = {}, const QStringList &below = {});
     void ShowSentence(const QString &sentence);
 
     // What the line says, as plain text, its own lines on lines of their own
@@ -41,6 +46,11 @@ public:
 
     // Where the text is painted, in the widget's coordinates, at its width.
     QRect PaintedRect() const;
+
+    // As high as its lines at a width (for a form that lays it out).
+    bool hasHeightForWidth() const override { return true; }
+    int heightForWidth(int width) const override;
+    QSize sizeHint() const override;
 
 protected:
     void paintEvent(QPaintEvent *event) override;
@@ -57,7 +67,7 @@ private:
         QRect box;
     };
     QList<Piece> Pieces() const;
-    QList<Placed> Layout() const;
+    QList<Placed> Layout(int width) const;
 
     QString lead_, note_;
     QList<Band> bands_;

@@ -136,3 +136,13 @@ void KeepOnWorkArea(QWidget *window) {
     const QRect placed = OnWorkArea(framed, screen->availableGeometry());
     if (placed != framed) PlaceInFrame(window, placed, frame);
 }
+
+void FillWorkArea(QWidget *window) {
+    const QScreen *screen = window->screen();
+    if (!screen) return;
+    const QMargins frame = FrameOf(window);
+    const QRect area = screen->availableGeometry();
+    window->resize(area.size().shrunkBy(frame).expandedTo(window->minimumSize()));
+    PlaceInFrame(window, OnWorkArea(QRect(area.topLeft(), window->size().grownBy(frame)), area),
+                 frame);
+}

@@ -20,3 +20,8 @@ void CentreOnDesktop(QWidget *window);
 // there, and starts at the area's left or top edge where it is wider or
 // taller. A window already so placed stays where it is.
 void KeepOnWorkArea(QWidget *window);
+
+// Sizes the top-level `window`, not yet shown, so that its frame fills the
+// work area of its screen (no smaller than its minimum size), and places it
+// there.
+void FillWorkArea(QWidget *window);
