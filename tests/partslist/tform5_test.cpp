@@ -321,11 +321,12 @@ TEST_F(PartsListTest, SavedAsCsvAndReadBack) {
 
 // One reader: each line accepted by the value dialog is read by the list
 // with the same bands, and each refused is refused with the same words;
-// for a window of four bands and of five.
+// for a window of four bands and of five; colour words too.
 TEST_F(PartsListTest, TheSameReaderAsTheValueDialog) {
-    const QStringList lines{"4k7",    "4,7 кОм ±5%", "1R23",  "100K 1% 0.25W", "2.2k",
-                            "12345",  "0.25X",       "4K7J",  "R47",           "1 мкОм",
-                            "47 мОм", "10 нФ",       "1,000", "±20%",          "10G"};
+    const QStringList lines{
+        "4k7",    "4,7 кОм ±5%", "1R23",  "100K 1% 0.25W", "2.2k",  "12345", "0.25X", "4K7J",
+        "R47",    "1 мкОм",      "47 мОм", "10 нФ",        "1,000", "±20%",  "10G",
+        "brown-black-red-gold", "Коричневый Черный Красный Золотистый", "gold-black-red"};
     for (const int five : {0, 1}) {
         if (five) ClickRadio(1);
         const BandCount shown = five ? BandCount::Five : BandCount::Four;
