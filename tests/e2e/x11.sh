@@ -52,8 +52,9 @@ fail() {
     exit 1
 }
 
-# start_display [WxH]: an X server on a free display number (1024x768 by
-# default), and a window manager; XVFB_PID is the server's.
+# start_display [WxH] [bare]: an X server on a free display number (1024x768
+# by default), and a window manager unless "bare"; XVFB_PID is the server's,
+# WM_PID the window manager's.
 #
 # The number is drawn at random from a wide range, not the lowest free one
 # (as Xvfb -displayfd takes): parallel suites start and end X servers all the
@@ -76,7 +77,7 @@ start_display() {
                 XVFB_PID=$xvfb
                 export DISPLAY=":$number"
                 export DBUS_SESSION_BUS_ADDRESS=disabled:
-                _start_window_manager
+                [ "${2:-}" = bare ] || _start_window_manager
                 return 0
             fi
             sleep 0.05
@@ -95,6 +96,7 @@ _start_window_manager() {
         openbox >"$_private/openbox.log" 2>&1 &
         wm=$!
         _track "$wm"
+        WM_PID=$wm
         # openbox owns the screen once it has set its supporting-WM property.
         for _ in $(seq "$POLLS"); do
             xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && return 0
