@@ -51,12 +51,9 @@ void DesignForm::showEvent(QShowEvent *event) {
     const bool first = !placed_;
     placed_ = true;
     if (first && place_ == Place::DesktopCentre) CentreOnDesktop(this);
-    // Over its parent, QDialog places it here; it is then kept wholly on
-    // the work area.
+    // Over its parent, QDialog places it here, on the work area.
     QDialog::showEvent(event);
-    if (!first) return;
-    if (place_ == Place::OverParent) KeepOnWorkArea(this);
-    FirstShow();
+    if (first) FirstShow();
 }
 
 // Closing, the form gives the keyboard back to the window it came from and
