@@ -130,7 +130,7 @@ void TForm3::Edit1Change() {
         QStringList above, below;
         if (entry.code) above.append(Utf8(*entry.code));
         if (const auto nearest = colorcode::NearestLine(*bands_)) below.append(Utf8(*nearest));
-        if (entry.power) below.append(Utf8(colorcode::kPowerNote));
+        if (const auto aside = colorcode::SetAsideLine(entry)) below.append(Utf8(*aside));
         ui->BandLine1->ShowBands(bands_->count == colorcode::BandCount::Five
                                      ? QStringLiteral("5 полос:")
                                      : QStringLiteral("4 полосы:"),
