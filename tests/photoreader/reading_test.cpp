@@ -1,0 +1,243 @@
+// SPDX-FileCopyrightText: 2026 Velmorin
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The photo reader on photos drawn here: bodies in beige and blue, light
+// warm to cold, shading, glare, noise, blur, coarse levels, rotation and
+// scale, leads; the hard pairs of colours; a line drawn by the user; the
+// camera's learned colours.
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "render.h"
+
+namespace {
+
+using colorcode::Colour;
+using namespace photo_test;
+
+bool SameValue(double a, double b)
+{
+    return std::abs(a - b) <= 1e-6 * std::max(std::abs(a), std::abs(b));
+}
+
+std::string Describe(const photo::Result &result)
+{
+    std::string text = "failure " + std::to_string(static_cast<int>(result.failure)) +
+                       (result.sure ? ", sure:" : ", unsure:");
+    for (const auto &c : result.readings)
+        text += " " + std::to_string(Ohms(c.reading)) + " (" + std::to_string(c.chance) + ")";
+    text += "; bands:";
+    for (const auto &band : result.bands)
+        text += " " + std::string(colorcode::Describe(band.colours.front().colour).entry) + "(" +
+                std::to_string(static_cast<int>(band.measured.L)) + "," +
+                std::to_string(static_cast<int>(band.measured.a)) + "," +
+                std::to_string(static_cast<int>(band.measured.b)) + ")";
+    return text;
+}
+
+const std::vector<Colour> k4k7{Colour::Yellow, Colour::Violet, Colour::Red, Colour::Gold};
+const std::vector<Colour> k100{Colour::Brown, Colour::Black, Colour::Brown, Colour::Gold};
+const std::vector<Colour> k33k{Colour::Orange, Colour::Orange, Colour::Orange, Colour::Gold};
+const std::vector<Colour> k56k{Colour::Green, Colour::Blue, Colour::Orange, Colour::Gold};
+const std::vector<Colour> k10k1{Colour::Brown, Colour::Black, Colour::Black, Colour::Red, Colour::Brown};
+const std::vector<Colour> k2k2six{Colour::Red, Colour::Red, Colour::Black, Colour::Brown, Colour::Brown,
+                                  Colour::Red};
+
+struct PhotoCase {
+    const char *name;
+    std::vector<Colour> bands;
+    Scene scene;
+    float angle = 0;
+    cv::Vec3f body = kBeige;
+};
+
+Scene Plain() { return Scene{}; }
+Scene With(void (*change)(Scene &))
+{
+    Scene scene;
+    change(scene);
+    return scene;
+}
+
+class ReadsDrawnPhoto : public testing::TestWithParam<PhotoCase> {};
+
+// Each photo reads its value first, and none is read wrong as sure.
+TEST_P(ReadsDrawnPhoto, ValueFirst)
+{
+    const PhotoCase &c = GetParam();
+    Scene scene = c.scene;
+    Resistor part;
+    part.bands = c.bands;
+    part.angle = c.angle;
+    part.body = c.body;
+    part.centre = {scene.size.width / 2.0f, scene.size.height / 2.0f};
+    scene.parts = {part};
+    const cv::Mat photo = Render(scene);
+    const photo::Result result = photo::ReadPhoto(RequestFor(photo));
+    ASSERT_EQ(result.failure, photo::Failure::None) << Describe(result);
+    ASSERT_FALSE(result.readings.empty());
+    EXPECT_TRUE(SameValue(Ohms(result.readings.front().reading), Ohms(c.bands))) << Describe(result);
+    if (c.bands.size() == 6) {
+        EXPECT_EQ(result.readings.front().temperatureBand, c.bands.back()) << Describe(result);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Photos, ReadsDrawnPhoto,
+    testing::Values(
+        PhotoCase{"beige_plain", k4k7, Plain()},
+        PhotoCase{"blue_body", k4k7, Plain(), 0, kBlue},
+        PhotoCase{"blue_body_five_bands", k10k1, Plain(), 0, kBlue},
+        PhotoCase{"five_bands", k10k1, Plain()},
+        PhotoCase{"six_bands_temperature", k2k2six, Plain()},
+        PhotoCase{"warm_light", k100, With([](Scene &s) { s.light = kWarm; })},
+        PhotoCase{"cold_light", k56k, With([](Scene &s) { s.light = kCold; })},
+        PhotoCase{"dim_light", k33k, With([](Scene &s) { s.light = kDim; })},
+        PhotoCase{"lamp_spots", k4k7, With([](Scene &s) { s.glare = true; })},
+        PhotoCase{"noise", k100, With([](Scene &s) { s.noise = 6; })},
+        PhotoCase{"blur", k56k, With([](Scene &s) { s.blur = 2; })},
+        PhotoCase{"coarse_levels_blur_noise", k33k, With([](Scene &s) {
+                      s.levels = 24;
+                      s.blur = 1;
+                      s.noise = 3;
+                  })},
+        PhotoCase{"rotated_30", k4k7, Plain(), 30},
+        PhotoCase{"rotated_upright", k100, Plain(), 90},
+        PhotoCase{"rotated_150_warm", k56k, With([](Scene &s) { s.light = kWarm; }), 150},
+        PhotoCase{"scaled_down", k4k7, With([](Scene &s) { s.scale = 0.5; })},
+        PhotoCase{"scaled_up", k10k1, With([](Scene &s) { s.scale = 3; })},
+        PhotoCase{"no_leads", k33k, With([](Scene &s) { s.leads = false; })},
+        PhotoCase{"dark_background", k4k7, With([](Scene &s) { s.background = {0.2f, 0.2f, 0.22f}; })},
+        PhotoCase{"everything", k100, With([](Scene &s) {
+                      s.light = kCold;
+                      s.glare = true;
+                      s.noise = 4;
+                      s.blur = 1;
+                      s.levels = 32;
+                  }), 20}),
+    [](const testing::TestParamInfo<PhotoCase> &info) { return std::string(info.param.name); });
+
+// The pairs a camera confuses: each read right or reported unsure, never
+// wrong as sure, under each light.
+struct HardPair {
+    const char *name;
+    std::vector<Colour> bands;
+};
+
+std::string PairName(const testing::TestParamInfo<std::tuple<HardPair, int>> &info)
+{
+    const char *lights[] = {"neutral", "warm", "cold"};
+    return std::string(std::get<0>(info.param).name) + "_" + lights[std::get<1>(info.param)];
+}
+
+class HardPairs : public testing::TestWithParam<std::tuple<HardPair, int>> {};
+
+TEST_P(HardPairs, RightOrUnsure)
+{
+    const auto &[pair, lightIndex] = GetParam();
+    const cv::Vec3f lights[] = {kNeutral, kWarm, kCold};
+    Scene scene;
+    scene.light = lights[lightIndex];
+    scene.noise = 3;
+    scene.blur = 1;
+    Resistor part;
+    part.bands = pair.bands;
+    scene.parts = {part};
+    const photo::Result result = photo::ReadPhoto(RequestFor(Render(scene)));
+    ASSERT_FALSE(result.readings.empty()) << Describe(result);
+    const bool right = SameValue(Ohms(result.readings.front().reading), Ohms(pair.bands));
+    EXPECT_TRUE(right || !result.sure) << "wrong as sure: " << Describe(result);
+    if (!right) {  // the right one is among the others offered
+        bool offered = false;
+        for (const auto &c : result.readings)
+            offered |= SameValue(Ohms(c.reading), Ohms(pair.bands));
+        EXPECT_TRUE(offered) << Describe(result);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Pairs, HardPairs,
+    testing::Combine(
+        testing::Values(
+            HardPair{"brown_red_orange", {Colour::Brown, Colour::Red, Colour::Orange, Colour::Gold}},
+            HardPair{"orange_red_brown", {Colour::Orange, Colour::Red, Colour::Brown, Colour::Gold}},
+            HardPair{"red_brown_red", {Colour::Red, Colour::Brown, Colour::Red, Colour::Gold}},
+            HardPair{"yellow_gold", {Colour::Yellow, Colour::Violet, Colour::Gold, Colour::Gold}},
+            HardPair{"brown_gold", {Colour::Brown, Colour::Brown, Colour::Gold, Colour::Gold}},
+            HardPair{"violet_blue", {Colour::Violet, Colour::Blue, Colour::Brown, Colour::Gold}},
+            HardPair{"blue_violet", {Colour::Blue, Colour::Violet, Colour::Red, Colour::Gold}},
+            HardPair{"grey_white_silver", {Colour::Grey, Colour::White, Colour::Black, Colour::Silver}},
+            HardPair{"white_grey", {Colour::White, Colour::Grey, Colour::Brown, Colour::Gold}}),
+        testing::Values(0, 1, 2)),
+    PairName);
+
+// Of two resistors, the one the user drew a line along is read.
+TEST(UserLine, ReadsAlongTheLine)
+{
+    Scene scene;
+    Resistor big, small;
+    big.bands = k4k7;
+    big.centre = {200, 150};
+    small.bands = k56k;
+    small.centre = {440, 360};
+    small.length = 150;
+    small.width = 48;
+    small.angle = 15;
+    scene.parts = {big, small};
+    const cv::Mat photo = Render(scene);
+    photo::Request request = RequestFor(photo);
+    // Found alone: the larger one.
+    const photo::Result found = photo::ReadPhoto(request);
+    ASSERT_FALSE(found.readings.empty()) << Describe(found);
+    EXPECT_TRUE(SameValue(Ohms(found.readings.front().reading), Ohms(k4k7))) << Describe(found);
+    // Along the line, end to end: the other.
+    const float rad = 15 * static_cast<float>(CV_PI) / 180, half = 75;
+    request.line = std::array<photo::Point, 2>{
+        photo::Point{440 - half * std::cos(rad), 360 + half * std::sin(rad)},
+        photo::Point{440 + half * std::cos(rad), 360 - half * std::sin(rad)}};
+    const photo::Result along = photo::ReadPhoto(request);
+    ASSERT_FALSE(along.readings.empty()) << Describe(along);
+    EXPECT_TRUE(SameValue(Ohms(along.readings.front().reading), Ohms(k56k))) << Describe(along);
+    EXPECT_NEAR(along.axis[0].x, 440 - half * std::cos(rad), 1);
+}
+
+// A camera that shows green as a grey-teal: with the references alone the
+// band is unfamiliar and nothing is sure; with the camera's own green
+// learned from an accepted photo, the same photo reads sure and right.
+TEST(LearnedColours, ChangeTheReading)
+{
+    const photo::Lab teal{52, -9, -3};  // between the references' green and grey
+    Scene scene;
+    Resistor part;
+    part.bands = k56k;
+    part.paints = {teal, std::nullopt, std::nullopt, std::nullopt};
+    scene.parts = {part};
+    const cv::Mat photo = Render(scene);
+    photo::Request request = RequestFor(photo);
+    const photo::Result fresh = photo::ReadPhoto(request);
+    ASSERT_FALSE(fresh.readings.empty()) << Describe(fresh);
+    EXPECT_FALSE(fresh.sure) << Describe(fresh);
+
+    // What an accepted photo of this camera left: its green, as measured.
+    Scene earlier;
+    Resistor other;
+    other.bands = {Colour::Green, Colour::Brown, Colour::Red, Colour::Gold};
+    other.paints = {teal};
+    earlier.parts = {other};
+    const cv::Mat earlierPhoto = Render(earlier);
+    const photo::Result accepted = photo::ReadPhoto(RequestFor(earlierPhoto));
+    ASSERT_FALSE(accepted.bands.empty());
+    for (const auto &band : accepted.bands)
+        if (std::abs(band.measured.a + 9) < 6 && std::abs(band.measured.L - 52) < 12)
+            request.known.push_back({Colour::Green, band.measured});
+    ASSERT_FALSE(request.known.empty()) << Describe(accepted);
+
+    const photo::Result learned = photo::ReadPhoto(request);
+    ASSERT_FALSE(learned.readings.empty()) << Describe(learned);
+    EXPECT_TRUE(SameValue(Ohms(learned.readings.front().reading), Ohms(k56k))) << Describe(learned);
+    EXPECT_TRUE(learned.sure) << Describe(learned);
+}
+
+}  // namespace
