@@ -5,11 +5,13 @@
 // scale, leads; the hard pairs of colours; a line drawn by the user; the
 // camera's learned colours.
 #include <cmath>
+#include <ostream>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 
+#include "colours.h"
 #include "render.h"
 
 namespace {
@@ -52,6 +54,11 @@ struct PhotoCase {
     float angle = 0;
     cv::Vec3f body = kBeige;
 };
+
+void PrintTo(const PhotoCase &c, std::ostream *os)
+{
+    *os << c.name;
+}
 
 Scene Plain() { return Scene{}; }
 Scene With(void (*change)(Scene &))
@@ -126,6 +133,11 @@ struct HardPair {
     std::vector<Colour> bands;
 };
 
+void PrintTo(const HardPair &pair, std::ostream *os)
+{
+    *os << pair.name;
+}
+
 std::string PairName(const testing::TestParamInfo<std::tuple<HardPair, int>> &info)
 {
     const char *lights[] = {"neutral", "warm", "cold"};
@@ -172,6 +184,25 @@ INSTANTIATE_TEST_SUITE_P(
             HardPair{"white_grey", {Colour::White, Colour::Grey, Colour::Brown, Colour::Gold}}),
         testing::Values(0, 1, 2)),
     PairName);
+
+// A band halfway between violet and blue: 4,7 kΩ (E12) or 4,6 kΩ (in no
+// series of ±5%). The series decides, and the doubt is shown.
+TEST(Series, DecidesANearTie)
+{
+    const photo::Lab violet = photo::Reference(Colour::Violet), blue = photo::Reference(Colour::Blue);
+    const photo::Lab between{(violet.L + blue.L) / 2, (violet.a + blue.a) / 2, (violet.b + blue.b) / 2};
+    for (const auto &bands : {k4k7, std::vector<Colour>{Colour::Yellow, Colour::Blue, Colour::Red, Colour::Gold}}) {
+        Scene scene;
+        Resistor part;
+        part.bands = bands;
+        part.paints = {std::nullopt, between};
+        scene.parts = {part};
+        const photo::Result result = photo::ReadPhoto(RequestFor(Render(scene)));
+        ASSERT_FALSE(result.readings.empty()) << Describe(result);
+        EXPECT_TRUE(SameValue(Ohms(result.readings.front().reading), 4700)) << Describe(result);
+        EXPECT_FALSE(result.sure) << Describe(result);
+    }
+}
 
 // Of two resistors, the one the user drew a line along is read.
 TEST(UserLine, ReadsAlongTheLine)
