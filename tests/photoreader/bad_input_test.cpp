@@ -42,6 +42,15 @@ cv::Mat NoResistor()
     return Render(scene);
 }
 
+// A round thing on the background (a coin, a cap): no resistor's shape.
+cv::Mat RoundBlob()
+{
+    Scene scene;
+    cv::Mat photo = Render(scene);
+    cv::circle(photo, {320, 240}, 60, cv::Scalar(180, 120, 60), cv::FILLED, cv::LINE_AA);
+    return photo;
+}
+
 // A crop from the middle of a body: one band and some paint.
 cv::Mat CropOfABody()
 {
@@ -78,6 +87,7 @@ INSTANTIATE_TEST_SUITE_P(
                     BadInput{"tiny_crop", Filled({12, 9}, {200, 180, 150}), Failure::TooSmall},
                     BadInput{"one_pixel_high", Filled({4000, 1}, {200, 180, 150}), Failure::TooSmall},
                     BadInput{"no_resistor", NoResistor(), Failure::NoBody},
+                    BadInput{"a_round_blob", RoundBlob(), Failure::NoBody},
                     BadInput{"crop_of_a_body", CropOfABody(), Failure::TooSmall}),
     [](const testing::TestParamInfo<BadInput> &info) { return std::string(info.param.name); });
 

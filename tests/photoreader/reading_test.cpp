@@ -10,6 +10,7 @@
 #include <vector>
 
 #include <gtest/gtest.h>
+#include <opencv2/imgproc.hpp>
 
 #include "colours.h"
 #include "render.h"
@@ -116,6 +117,8 @@ INSTANTIATE_TEST_SUITE_P(
         PhotoCase{"scaled_down", k4k7, With([](Scene &s) { s.scale = 0.5; })},
         PhotoCase{"scaled_up", k10k1, With([](Scene &s) { s.scale = 3; })},
         PhotoCase{"no_leads", k33k, With([](Scene &s) { s.leads = false; })},
+        PhotoCase{"maroon_body_warm_light", k4k7, With([](Scene &s) { s.light = kWarm; }), 0,
+                  cv::Vec3f{0.32f, 0.12f, 0.10f}},
         PhotoCase{"dark_background", k4k7, With([](Scene &s) { s.background = {0.2f, 0.2f, 0.22f}; })},
         PhotoCase{"everything", k100, With([](Scene &s) {
                       s.light = kCold;
@@ -269,6 +272,51 @@ TEST(LearnedColours, ChangeTheReading)
     ASSERT_FALSE(learned.readings.empty()) << Describe(learned);
     EXPECT_TRUE(SameValue(Ohms(learned.readings.front().reading), Ohms(k56k))) << Describe(learned);
     EXPECT_TRUE(learned.sure) << Describe(learned);
+}
+
+// A white band the very colour of the background cuts the body in two:
+// the pieces are one body, the band between them read.
+TEST(WhiteOnWhite, BandCuttingTheBodyInTwo)
+{
+    const cv::Vec3f white{0.93f, 0.92f, 0.85f};
+    cv::Mat lab;
+    cv::cvtColor(cv::Mat(1, 1, CV_32FC3, cv::Scalar(white[0], white[1], white[2])), lab, cv::COLOR_RGB2Lab);
+    const cv::Vec3f paint = lab.at<cv::Vec3f>(0);
+    Scene scene;
+    scene.shading = false;  // flat: the band is the background's colour right across
+    scene.background = white / 0.94f;  // as the uneven light leaves it at the body's height
+    Resistor part;
+    part.bands = {Colour::White, Colour::Brown, Colour::Brown, Colour::Gold};  // 910 Ω, E24
+    part.paints = {photo::Lab{paint[0], paint[1], paint[2]}};
+    scene.parts = {part};
+    const cv::Mat photo = Render(scene);
+    const photo::Result result = photo::ReadPhoto(RequestFor(photo));
+    ASSERT_FALSE(result.readings.empty()) << Describe(result);
+    EXPECT_TRUE(SameValue(Ohms(result.readings.front().reading), 910)) << Describe(result);
+    EXPECT_LT(result.axis[0].x, 240) << "the body's first end, left of the white band";
+}
+
+// A camera that shows green just as the references' grey: read as grey
+// (1,8 kΩ, also E12) until a learned green of this camera takes precedence.
+TEST(LearnedColours, TakePrecedenceOverTheReferences)
+{
+    const photo::Lab greyish{57, -5, 1};
+    Scene scene;
+    Resistor part;
+    part.bands = {Colour::Brown, Colour::Green, Colour::Red, Colour::Gold};
+    part.paints = {std::nullopt, greyish};
+    scene.parts = {part};
+    const cv::Mat photo = Render(scene);
+    photo::Request request = RequestFor(photo);
+    const photo::Result fresh = photo::ReadPhoto(request);
+    ASSERT_FALSE(fresh.readings.empty()) << Describe(fresh);
+    EXPECT_TRUE(SameValue(Ohms(fresh.readings.front().reading), 1800)) << Describe(fresh);
+
+    ASSERT_EQ(fresh.bands.size(), 4u) << Describe(fresh);
+    request.known = {{Colour::Green, fresh.bands[1].measured}};
+    const photo::Result learned = photo::ReadPhoto(request);
+    ASSERT_FALSE(learned.readings.empty()) << Describe(learned);
+    EXPECT_TRUE(SameValue(Ohms(learned.readings.front().reading), 1500)) << Describe(learned);
 }
 
 }  // namespace
