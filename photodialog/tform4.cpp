@@ -174,6 +174,8 @@ void TForm4::ReadingDone(Outcome outcome) {
     shown_ = 0;
     ShowCandidate();
     ui->Label3->setText(kHint);
+    // Ok was greyed while reading, which took the focus from it.
+    if (ui->Button1->isEnabled()) ui->Button1->setFocus();
 }
 
 void TForm4::ShowFailure(const QString &why) {

@@ -3,7 +3,8 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # The real binary under Xvfb and openbox, with the photo module it loads: a
 # photo of a resistor (drawn here: yellow, violet, red and gold on a beige
-# body, leads to both sides, on white) put on the clipboard as an image,
+# body, leads to both sides, on a pale grey-blue tray, with a camera's
+# noise) put on the clipboard as an image,
 # Ctrl+V opens "Прочесть по фото", Ok sets its bands and the readout says
 # 4,7 кОм ±5%; Esc on the next paste leaves them; text on the clipboard is
 # still the value dialog's.
@@ -16,14 +17,14 @@ start_app "$1"
 PHOTO_TITLE='Прочесть по фото'
 photo=$(mktemp --suffix=.png)
 _files+=("$photo")
-convert -size 800x400 xc:white \
+convert -size 800x400 'xc:#d0d8e4' \
     -stroke '#9a9a9a' -strokewidth 6 -draw 'line 40,200 250,200' -draw 'line 550,200 760,200' \
     -stroke none -fill '#d9c39a' -draw 'roundrectangle 240,160 560,240 30,30' \
     -fill '#e8d400' -draw 'rectangle 300,160 322,240' \
     -fill '#7a2c8c' -draw 'rectangle 345,160 367,240' \
     -fill '#c81e1e' -draw 'rectangle 390,160 412,240' \
     -fill '#b8902c' -draw 'rectangle 480,160 502,240' \
-    "$photo"
+    -attenuate 0.3 +noise Gaussian "$photo"
 
 # put_image: the photo on the clipboard, owned by an xclip of our own, once
 # the clipboard offers it.
