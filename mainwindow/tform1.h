@@ -186,6 +186,7 @@ private:
     QLabel *checkNote_ = nullptr; // the check shown from the menu; made on first use
     ValueDialog valueDialog_;
     PhotoDialog photoDialog_;
+    QString photoFolder_;  // where "Прочесть по фото…" starts
     QMenu *contextMenu_ = nullptr;  // made on first use
 };
 

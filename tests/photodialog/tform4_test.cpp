@@ -7,6 +7,7 @@
 // and forgotten, the busy line; and the ways in (Ctrl+V with an image, a
 // drop, Ctrl+O's file dialog).
 #include <QBuffer>
+#include <QDir>
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QFile>
@@ -16,6 +17,7 @@
 #include <QMenu>
 #include <QMimeData>
 #include <QScreen>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 
 #include <atomic>
@@ -645,16 +647,23 @@ TEST_F(PhotoDialogTest, Drops) {
 TEST_F(PhotoDialogTest, CtrlOOpensAFileDialog) {
     const QString file = dir.filePath(QStringLiteral("part.jpg"));
     ASSERT_TRUE(Photo({500, 250}).save(file));
+    const QString pictures = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
+    // The first time in the pictures folder (the home folder where there is
+    // none), then where the last photo was picked.
+    QStringList startFolders{QDir(pictures).exists() ? pictures : QDir::homePath(),
+                             QDir(dir.path()).absolutePath()};
     for (const QKeyCombination keys : {QKeyCombination(Qt::ControlModifier, Qt::Key_O),
                                        QKeyCombination(Qt::ControlModifier, Qt::Key(0x0429))}) {
         Reactivate();
         QStringList filters;
+        QString folder;
         bool native = true;
         QTimer::singleShot(0, [&] {
             EXPECT_TRUE(QTest::qWaitFor([] { return qobject_cast<QFileDialog *>(QApplication::activeModalWidget()); }));
             auto *files = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
             if (!files) return;
             filters = files->nameFilters();
+            folder = files->directory().absolutePath();
             native = !files->testOption(QFileDialog::DontUseNativeDialog);
             watch->WhileOpen([&] {
                 EXPECT_TRUE(QTest::qWaitFor([this] { return !dialog->IsReading(); }));
@@ -669,6 +678,7 @@ TEST_F(PhotoDialogTest, CtrlOOpensAFileDialog) {
                             Qt::ControlModifier);
         EXPECT_EQ(watch->showings, showings + 1);
         EXPECT_FALSE(native);
+        EXPECT_EQ(folder, startFolders.takeFirst());
         ASSERT_EQ(filters.size(), 2);
         for (const char *pattern : {"*.jpg", "*.jpeg", "*.png", "*.bmp"})
             EXPECT_TRUE(filters[0].contains(QLatin1String(pattern))) << pattern;
