@@ -7,6 +7,7 @@
 #include <QClipboard>
 #include <QContextMenuEvent>
 #include <QCoreApplication>
+#include <QDir>
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QFileDialog>
@@ -481,13 +482,19 @@ void TForm1::OpenPhoto() {
     QStringList patterns;
     for (const QByteArray &format : QImageReader::supportedImageFormats())
         patterns.append(QStringLiteral("*.") + QString::fromLatin1(format));
-    QFileDialog dialog(this, QStringLiteral("Прочесть по фото"),
-                       QStandardPaths::writableLocation(QStandardPaths::PicturesLocation));
+    // It starts where the last photo was picked, the first time in the
+    // pictures folder where there is one.
+    if (photoFolder_.isEmpty()) {
+        const QString pictures = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
+        photoFolder_ = QDir(pictures).exists() ? pictures : QDir::homePath();
+    }
+    QFileDialog dialog(this, QStringLiteral("Прочесть по фото"), photoFolder_);
     dialog.setOption(QFileDialog::DontUseNativeDialog);
     dialog.setFileMode(QFileDialog::ExistingFile);
     dialog.setNameFilters({QStringLiteral("Изображения (%1)").arg(patterns.join(QLatin1Char(' '))),
                            QStringLiteral("Все файлы (*)")});
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return;
+    photoFolder_ = dialog.directory().absolutePath();
     AskForPhoto(PhotoSource{dialog.selectedFiles().constFirst(), {}, {}});
 }
 

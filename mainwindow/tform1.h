@@ -199,6 +199,7 @@ private:
     ValueDialog valueDialog_;
     PartsList partsList_;
     PhotoDialog photoDialog_;
+    QString photoFolder_;  // where "Прочесть по фото…" starts
     QMenu *contextMenu_ = nullptr;  // made on first use
 };
 

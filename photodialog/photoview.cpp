@@ -27,8 +27,9 @@ void PhotoView::SetPhoto(const QImage &photo) {
     update();
 }
 
-void PhotoView::SetFound(const QPolygonF &outline, const QList<Mark> &marks) {
+void PhotoView::SetFound(const QPolygonF &outline, const QLineF &axis, const QList<Mark> &marks) {
     outline_ = outline;
+    axis_ = axis;
     marks_ = marks;
     update();
 }
@@ -55,16 +56,34 @@ QPointF PhotoView::ToImage(const QPointF &widget) const {
 
 std::optional<QPointF> PhotoView::MarkAt(int index) const {
     if (photo_.isNull() || index < 0 || index >= marks_.size()) return std::nullopt;
-    return ToWidget(marks_[index].centre);
+    return NumberAt(index);
+}
+
+// Off the body, square to its axis: past the outline's farthest point from
+// the axis, above it for the first band, below for the second and so on.
+QPointF PhotoView::NumberAt(int index) const {
+    const QPointF centre = ToWidget(marks_[index].centre);
+    const QLineF axis(ToWidget(axis_.p1()), ToWidget(axis_.p2()));
+    if (axis.length() < 1) return centre;
+    QPointF across = QPointF(-axis.dy(), axis.dx()) / axis.length();
+    if (across.y() > 0) across = -across;  // the first side is the upper one
+    if (index % 2 == 1) across = -across;
+    double halfWidth = 0;
+    for (const QPointF &point : outline_) {
+        const QPointF d = ToWidget(point) - axis.p1();
+        halfWidth = std::max(halfWidth, std::abs(d.x() * across.x() + d.y() * across.y()));
+    }
+    return centre + across * (halfWidth + MarkRadius() + 6);
 }
 
 double PhotoView::MarkRadius() const { return fontMetrics().height() * 0.75 + 2; }
 
 std::optional<int> PhotoView::MarkUnder(const QPointF &point) const {
-    for (int i = 0; i < marks_.size(); ++i) {
-        const QPointF d = ToWidget(marks_[i].centre) - point;
-        if (std::hypot(d.x(), d.y()) <= MarkRadius()) return i;
-    }
+    for (int i = 0; i < marks_.size(); ++i)
+        for (const QPointF &at : {NumberAt(i), ToWidget(marks_[i].centre)}) {
+            const QPointF d = at - point;
+            if (std::hypot(d.x(), d.y()) <= MarkRadius()) return i;
+        }
     return std::nullopt;
 }
 
@@ -105,13 +124,23 @@ void PhotoView::paintEvent(QPaintEvent *) {
     font.setBold(true);
     painter.setFont(font);
     const double radius = MarkRadius();
-    for (const Mark &mark : marks_) {
-        const QPointF centre = ToWidget(mark.centre);
+    for (int i = 0; i < marks_.size(); ++i) {
+        const QPointF band = ToWidget(marks_[i].centre), number = NumberAt(i);
+        const QPointF toBand = band - number;
+        const double length = std::hypot(toBand.x(), toBand.y());
+        // The tie from the disc's edge to a ring on the band.
+        painter.setBrush(Qt::NoBrush);
+        if (length > radius + 3)
+            PaintLine(painter, QPolygonF{number + toBand * (radius / length),
+                                         band - toBand * (3 / length)}, false);
+        QPainterPath ring;
+        ring.addEllipse(band, 3, 3);
+        PaintLine(painter, ring.toFillPolygon(), true);
         painter.setPen(QPen(Qt::white, 1.5));
         painter.setBrush(QColor(0, 0, 0, 190));
-        painter.drawEllipse(centre, radius, radius);
-        painter.drawText(QRectF(centre - QPointF(radius, radius), QSizeF(2 * radius, 2 * radius)),
-                         Qt::AlignCenter, mark.number);
+        painter.drawEllipse(number, radius, radius);
+        painter.drawText(QRectF(number - QPointF(radius, radius), QSizeF(2 * radius, 2 * radius)),
+                         Qt::AlignCenter, marks_[i].number);
     }
 }
 
@@ -141,7 +170,7 @@ void PhotoView::mouseReleaseEvent(QMouseEvent *event) {
     if (drawn) {
         emit LineDrawn(ToImage(from), ToImage(event->position()));
     } else if (const auto mark = MarkUnder(from)) {
-        const QPointF centre = ToWidget(marks_[*mark].centre);
+        const QPointF centre = NumberAt(*mark);
         emit MarkClicked(*mark, mapToGlobal(QPointF(centre.x(), centre.y() + MarkRadius())).toPoint());
     }
 }

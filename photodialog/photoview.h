@@ -1,12 +1,15 @@
 // SPDX-FileCopyrightText: 2026 Velmorin
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The photo, scaled to fit, with the body found outlined and each band marked
-// at its centre with its number (white on a dark disc, readable on any
-// photo). A drag draws a line along the body; a click on a mark asks for
-// that band's colour.
+// at its centre: a small ring on the band, and its number (white on a dark
+// disc, readable on any photo) beside the body, tied to the ring by a line,
+// so that the number hides no band; the numbers alternate sides, so that
+// close bands' numbers do not overlap. A drag draws a line along the body; a
+// click on a number (or on its ring) asks for that band's colour.
 #pragma once
 
 #include <QImage>
+#include <QLineF>
 #include <QList>
 #include <QPixmap>
 #include <QPointF>
@@ -28,10 +31,11 @@ public:
 
     // The photo, with nothing drawn on it.
     void SetPhoto(const QImage &photo);
-    // What was found on it: the body's outline and the bands' marks.
-    void SetFound(const QPolygonF &outline, const QList<Mark> &marks);
+    // What was found on it: the body's outline, its axis (the marks stand
+    // off it) and the bands' marks.
+    void SetFound(const QPolygonF &outline, const QLineF &axis, const QList<Mark> &marks);
 
-    // Where mark `index` is drawn, in the widget; none before a photo.
+    // Where mark `index`'s number is drawn, in the widget; none before a photo.
     std::optional<QPointF> MarkAt(int index) const;
     // The widget's point for an image point, and back.
     QPointF ToWidget(const QPointF &image) const;
@@ -56,11 +60,13 @@ private:
     QRectF PhotoRect() const;  // where the photo is painted
     double MarkRadius() const;
     std::optional<int> MarkUnder(const QPointF &point) const;
+    QPointF NumberAt(int index) const;
     void PaintLine(QPainter &painter, const QPolygonF &line, bool closed) const;
 
     QImage photo_;
     QPixmap scaled_;  // the photo at PhotoRect()'s size, made on demand
     QPolygonF outline_;
+    QLineF axis_;
     QList<Mark> marks_;
     std::optional<QPointF> pressed_;  // where the left button went down
     std::optional<QPointF> dragTo_;   // while drawing a line

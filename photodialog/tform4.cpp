@@ -174,6 +174,8 @@ void TForm4::ReadingDone(Outcome outcome) {
     shown_ = 0;
     ShowCandidate();
     ui->Label3->setText(kHint);
+    // Ok was greyed while reading, which took the focus from it.
+    if (ui->Button1->isEnabled()) ui->Button1->setFocus();
 }
 
 void TForm4::ShowFailure(const QString &why) {
@@ -228,7 +230,8 @@ void TForm4::ShowMarks() {
         const photo::Point centre = result_.bands[band].centre;
         marks.append({QPointF(centre.x, centre.y), QString::number(number + 1)});
     }
-    ui->PhotoView1->SetFound(outline, marks);
+    const QLineF axis(result_.axis[0].x, result_.axis[0].y, result_.axis[1].x, result_.axis[1].y);
+    ui->PhotoView1->SetFound(outline, axis, marks);
 }
 
 void TForm4::PhotoView1LineDrawn(QPointF from, QPointF to) {
@@ -237,7 +240,7 @@ void TForm4::PhotoView1LineDrawn(QPointF from, QPointF to) {
 }
 
 // A band's colour from a small list: the colours its place in the reading
-// offers, the one read checked; the reading and its check follow the pick.
+// offers, the one read checked, the likely ones in bold; the reading and its check follow the pick.
 void TForm4::PhotoView1MarkClicked(int index, QPoint below) {
     if (!reading_ || result_.readings.empty()) return;
     const std::vector<int> &places = Shown().bandIndex;
@@ -249,9 +252,18 @@ void TForm4::PhotoView1MarkClicked(int index, QPoint below) {
     colourMenu_ = new QMenu(this);
     colourMenu_->setAttribute(Qt::WA_DeleteOnClose);
     const QColor edge = SwatchEdge(palette());
+    // The colours the band may well be, as measured, stand out.
+    const auto &likely = result_.bands[static_cast<std::size_t>(index)].colours;
     for (const colorcode::Colour colour : colorcode::Entries(roles[place])) {
         QAction *action = colourMenu_->addAction(SwatchIcon(LookOf(colour, edge)),
                                                  Utf8(colorcode::Describe(colour).entry));
+        if (std::any_of(likely.begin(), likely.end(), [colour](const photo::ColourChance &c) {
+                return c.colour == colour && c.chance >= photo::kDoubtfulChance;
+            })) {
+            QFont font = action->font();
+            font.setBold(true);
+            action->setFont(font);
+        }
         action->setCheckable(true);
         action->setChecked(reading_->bands[place] == colour);
         connect(action, &QAction::triggered, this, [this, place, colour] {

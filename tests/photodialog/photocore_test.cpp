@@ -214,6 +214,13 @@ INSTANTIATE_TEST_SUITE_P(
         ModelCase{"Empty", Bytes{}, std::nullopt},
         ModelCase{"CutInTheText", Bytes(kLittle.begin(), kLittle.end() - 18), std::nullopt},
         ModelCase{"CutInTheSegment", Bytes(kLittle.begin(), kLittle.begin() + 40), std::nullopt},
+        ModelCase{"CountPastTheBlock",
+                  [] {
+                      Bytes tiff = Tiff(true, {{0x0110, 2, kModel}});
+                      tiff[8 + 2 + 4] = 200;  // the text's length, past the end
+                      return Jpeg({Exif(tiff)});
+                  }(),
+                  std::nullopt},
         ModelCase{"TextPastTheBlock",
                   [] {
                       Bytes tiff = Tiff(true, {{0x0110, 2, kModel}});

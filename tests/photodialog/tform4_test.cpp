@@ -7,6 +7,7 @@
 // and forgotten, the busy line; and the ways in (Ctrl+V with an image, a
 // drop, Ctrl+O's file dialog).
 #include <QBuffer>
+#include <QDir>
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QFile>
@@ -16,6 +17,7 @@
 #include <QMenu>
 #include <QMimeData>
 #include <QScreen>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 
 #include <atomic>
@@ -105,23 +107,42 @@ QByteArray Encoded(const QImage &image, const char *format) {
     return bytes;
 }
 
-// A JPEG whose EXIF block names the camera `model`.
-QByteArray JpegFrom(const QString &model) {
-    QByteArray jpeg = Encoded(Photo(), "jpeg");
-    QByteArray tiff("II*\0\x08\0\0\0\x01\0", 10);  // one entry
-    const QByteArray text = model.toLatin1() + '\0';
-    const auto u16 = [](QByteArray &b, int v) { b.append(char(v & 0xFF)).append(char(v >> 8)); };
+// One EXIF tag: its number, its type (2 text, 3 a short number) and its
+// bytes (little-endian).
+struct Tag {
+    int tag, type;
+    QByteArray value;
+};
+
+// `image` as a JPEG with an EXIF block of `tags` (little-endian), each value
+// in its entry where it fits, after the entries otherwise.
+QByteArray JpegWithExif(const QImage &image, const std::vector<Tag> &tags) {
+    const auto u16 = [](QByteArray &b, int v) { b.append(char(v & 0xFF)).append(char(v >> 8 & 0xFF)); };
     const auto u32 = [&](QByteArray &b, int v) { u16(b, v & 0xFFFF); u16(b, v >> 16); };
-    u16(tiff, 0x0110);
-    u16(tiff, 2);
-    u32(tiff, int(text.size()));
-    u32(tiff, 8 + 2 + 12 + 4);
+    QByteArray tiff("II*\0\x08\0\0\0", 8), after;
+    u16(tiff, int(tags.size()));
+    const int afterEntries = 8 + 2 + 12 * int(tags.size()) + 4;
+    for (const Tag &t : tags) {
+        u16(tiff, t.tag);
+        u16(tiff, t.type);
+        u32(tiff, t.type == 3 ? int(t.value.size()) / 2 : int(t.value.size()));
+        if (t.value.size() <= 4) {
+            tiff.append(t.value.leftJustified(4, '\0'));
+        } else {
+            u32(tiff, afterEntries + int(after.size()));
+            after.append(t.value);
+        }
+    }
     u32(tiff, 0);
-    tiff.append(text);
-    const QByteArray body = QByteArray("Exif\0\0", 6) + tiff;
+    const QByteArray body = QByteArray("Exif\0\0", 6) + tiff + after;
     QByteArray app1("\xFF\xE1", 2);
     app1.append(char((body.size() + 2) >> 8)).append(char((body.size() + 2) & 0xFF)).append(body);
-    return jpeg.insert(2, app1);
+    return Encoded(image, "jpeg").insert(2, app1);
+}
+
+// A JPEG whose EXIF block names the camera `model`.
+QByteArray JpegFrom(const QString &model) {
+    return JpegWithExif(Photo(), {{0x0110, 2, model.toLatin1() + '\0'}});
 }
 
 class PhotoDialogTest : public FormTest {
@@ -439,6 +460,16 @@ TEST_F(PhotoDialogTest, BadFiles) {
     EXPECT_EQ(line, QStringLiteral("Файл «gone.jpg» не открыть: его нет или он не читается."));
 }
 
+// A phone's photo stored on its side, with the EXIF orientation that
+// stands it up (6: turned a quarter clockwise), is read upright.
+TEST_F(PhotoDialogTest, TheOrientationIsHonoured) {
+    const QByteArray turned = JpegWithExif(Photo({400, 200}), {{0x0112, 3, QByteArray("\x06\0", 2)}});
+    Read(PhotoSource{{}, turned, {}}, [] {});
+    EXPECT_EQ(TheFake().size, QSize(200, 400));
+    Read(PhotoSource{{}, JpegWithExif(Photo({400, 200}), {}), {}}, [] {});
+    EXPECT_EQ(TheFake().size, QSize(400, 200));
+}
+
 TEST_F(PhotoDialogTest, WithoutTheModule) {
     MakeDialog({nullptr, QStringLiteral("Модуль чтения фото не загрузить (x.so): прочесть фото нельзя.")});
     QString line;
@@ -616,16 +647,23 @@ TEST_F(PhotoDialogTest, Drops) {
 TEST_F(PhotoDialogTest, CtrlOOpensAFileDialog) {
     const QString file = dir.filePath(QStringLiteral("part.jpg"));
     ASSERT_TRUE(Photo({500, 250}).save(file));
+    const QString pictures = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
+    // The first time in the pictures folder (the home folder where there is
+    // none), then where the last photo was picked.
+    QStringList startFolders{QDir(pictures).exists() ? pictures : QDir::homePath(),
+                             QDir(dir.path()).absolutePath()};
     for (const QKeyCombination keys : {QKeyCombination(Qt::ControlModifier, Qt::Key_O),
                                        QKeyCombination(Qt::ControlModifier, Qt::Key(0x0429))}) {
         Reactivate();
         QStringList filters;
+        QString folder;
         bool native = true;
         QTimer::singleShot(0, [&] {
             EXPECT_TRUE(QTest::qWaitFor([] { return qobject_cast<QFileDialog *>(QApplication::activeModalWidget()); }));
             auto *files = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
             if (!files) return;
             filters = files->nameFilters();
+            folder = files->directory().absolutePath();
             native = !files->testOption(QFileDialog::DontUseNativeDialog);
             watch->WhileOpen([&] {
                 EXPECT_TRUE(QTest::qWaitFor([this] { return !dialog->IsReading(); }));
@@ -640,6 +678,7 @@ TEST_F(PhotoDialogTest, CtrlOOpensAFileDialog) {
                             Qt::ControlModifier);
         EXPECT_EQ(watch->showings, showings + 1);
         EXPECT_FALSE(native);
+        EXPECT_EQ(folder, startFolders.takeFirst());
         ASSERT_EQ(filters.size(), 2);
         for (const char *pattern : {"*.jpg", "*.jpeg", "*.png", "*.bmp"})
             EXPECT_TRUE(filters[0].contains(QLatin1String(pattern))) << pattern;
