@@ -158,9 +158,9 @@ struct EndDoubtInfo {
 };
 constexpr std::array<EndDoubtInfo, 3> kEndDoubts = {{
     {EndDoubt::PrecisionTolerance, 2,
-     "допуск {tolerance} — прецизионный, в любительских наборах такие редки"},
-    {EndDoubt::AboveTenMegaohms, 2, "{value} — больше 10 МОм, такие номиналы редки"},
-    {EndDoubt::OutsideOwnSeries, 1, "для допуска {tolerance} свой ряд {series}, а {value} в нём нет"},
+     "допуск {tolerance} прецизионный, в любительских наборах редок"},
+    {EndDoubt::AboveTenMegaohms, 2, "{value} — больше 10 МОм, такие редки"},
+    {EndDoubt::OutsideOwnSeries, 1, "у допуска {tolerance} свой ряд {series}, а {value} в нём нет"},
 }};
 // The tightest tolerance counted as common, and the series a tolerance's
 // parts are expected in beside E24.
@@ -176,7 +176,7 @@ static_assert([] {
 constexpr std::string_view kBothEnds = "Оба конца дают выпускаемый номинал.";
 constexpr std::string_view kNoLikelier = "По номиналам не сказать, какой вернее.";
 constexpr std::string_view kToleranceApart =
-    "Полоса допуска обычно стоит поодаль от остальных: если на резисторе так, она последняя.";
+    "Полоса допуска обычно стоит поодаль от других: если так, она последняя.";
 
 std::optional<Series> OwnSeries(std::int32_t hundredths) {
     for (const auto &[tolerance, series] : kOwnSeries)
@@ -230,7 +230,7 @@ std::string Filled(std::string_view pattern, const Reading &reading) {
 std::string BothEndsLines(const Reading &reading, const Reading &other) {
     const auto series = SmallestSeries(*ValueOf(other));
     std::string text = "\nС другого конца: " + *ReadingLine(other) + " (ряд " +
-                       std::string(SeriesName(*series)) + ")\n" + std::string(kBothEnds);
+                       std::string(SeriesName(*series)) + ")\n" + std::string(kBothEnds) + '\n';
     const std::vector<EndDoubt> here = DoubtsOf(reading), there = DoubtsOf(other);
     // Weighed by the heavier doubts first: the end with fewer is likelier.
     int deciding = 0;
@@ -239,7 +239,7 @@ std::string BothEndsLines(const Reading &reading, const Reading &other) {
             deciding = weight;
             break;
         }
-    if (!deciding) return text + ' ' + std::string(kNoLikelier) + '\n' + std::string(kToleranceApart);
+    if (!deciding) return text + std::string(kNoLikelier) + '\n' + std::string(kToleranceApart);
     const bool hereLikelier = Weight(here, deciding) < Weight(there, deciding);
     const Reading &likelier = hereLikelier ? reading : other;
     const Reading &doubted = hereLikelier ? other : reading;
@@ -250,7 +250,7 @@ std::string BothEndsLines(const Reading &reading, const Reading &other) {
         if (InfoOf(doubt).weight == deciding &&
             std::find(shared.begin(), shared.end(), doubt) == shared.end())
             why += (why.empty() ? "" : "; ") + Filled(InfoOf(doubt).text, doubted);
-    return text + " Вероятнее " + *ReadingLine(likelier) + ": " + why + ".\n" +
+    return text + "Вероятнее " + *ReadingLine(likelier) + ": " + why + ".\n" +
            std::string(kToleranceApart);
 }
 
@@ -262,10 +262,10 @@ struct TurnFaultText {
 };
 constexpr std::array<TurnFaultText, 3> kTurnFaults = {{
     {TurnFault::NotADigit,
-     "С другого конца не прочесть: {band} полоса была бы «{colour}», а у этого цвета нет цифры."},
-    {TurnFault::LeadingZero, "С другого конца не прочесть: {band} полоса была бы «{colour}», а "
+     "С другого конца не прочесть:\n{band} полоса была бы «{colour}», а у этого цвета нет цифры."},
+    {TurnFault::LeadingZero, "С другого конца не прочесть:\n{band} полоса была бы «{colour}», а "
                              "номинал не начинается с нуля."},
-    {TurnFault::NotATolerance, "С другого конца не прочесть: {band} полоса была бы «{colour}», а "
+    {TurnFault::NotATolerance, "С другого конца не прочесть:\n{band} полоса была бы «{colour}», а "
                                "допуска такого цвета нет."},
 }};
 static_assert([] {
