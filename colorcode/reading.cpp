@@ -162,8 +162,9 @@ constexpr std::array<EndDoubtInfo, 3> kEndDoubts = {{
     {EndDoubt::AboveTenMegaohms, 2, "{value} — больше 10 МОм, такие редки"},
     {EndDoubt::OutsideOwnSeries, 1, "у допуска {tolerance} свой ряд {series}, а {value} в нём нет"},
 }};
-// The tightest tolerance counted as common, and the series a tolerance's
-// parts are expected in beside E24.
+// The tightest common tolerance (±1%: ±0,5% and finer are precision parts),
+// the value above which parts are rare (10 МОм), and the series a ±2% and a
+// ±1% part is expected in beside E24.
 constexpr std::int32_t kCommonestPrecisionHundredths = 100;
 constexpr std::int64_t kRareAboveOhms = 10'000'000;
 constexpr std::array<std::pair<std::int32_t, Series>, 2> kOwnSeries = {{{200, Series::E48},
