@@ -158,12 +158,13 @@ struct EndDoubtInfo {
 };
 constexpr std::array<EndDoubtInfo, 3> kEndDoubts = {{
     {EndDoubt::PrecisionTolerance, 2,
-     "допуск {tolerance} — прецизионный, в любительских наборах такие редки"},
-    {EndDoubt::AboveTenMegaohms, 2, "{value} — больше 10 МОм, такие номиналы редки"},
-    {EndDoubt::OutsideOwnSeries, 1, "для допуска {tolerance} свой ряд {series}, а {value} в нём нет"},
+     "допуск {tolerance} прецизионный, в любительских наборах редок"},
+    {EndDoubt::AboveTenMegaohms, 2, "{value} — больше 10 МОм, такие редки"},
+    {EndDoubt::OutsideOwnSeries, 1, "у допуска {tolerance} свой ряд {series}, а {value} в нём нет"},
 }};
-// The tightest tolerance counted as common, and the series a tolerance's
-// parts are expected in beside E24.
+// The tightest common tolerance (±1%: ±0,5% and finer are precision parts),
+// the value above which parts are rare (10 МОм), and the series a ±2% and a
+// ±1% part is expected in beside E24.
 constexpr std::int32_t kCommonestPrecisionHundredths = 100;
 constexpr std::int64_t kRareAboveOhms = 10'000'000;
 constexpr std::array<std::pair<std::int32_t, Series>, 2> kOwnSeries = {{{200, Series::E48},
@@ -176,7 +177,7 @@ static_assert([] {
 constexpr std::string_view kBothEnds = "Оба конца дают выпускаемый номинал.";
 constexpr std::string_view kNoLikelier = "По номиналам не сказать, какой вернее.";
 constexpr std::string_view kToleranceApart =
-    "Полоса допуска обычно стоит поодаль от остальных: если на резисторе так, она последняя.";
+    "Полоса допуска обычно стоит поодаль от других: если так, она последняя.";
 
 std::optional<Series> OwnSeries(std::int32_t hundredths) {
     for (const auto &[tolerance, series] : kOwnSeries)
@@ -240,7 +241,7 @@ std::vector<std::string> BothEndsLines(const Reading &reading, const Reading &ot
             break;
         }
     if (!deciding)
-        return {otherEnd, std::string(kBothEnds) + ' ' + std::string(kNoLikelier),
+        return {otherEnd, std::string(kBothEnds), std::string(kNoLikelier),
                 std::string(kToleranceApart)};
     const bool hereLikelier = Weight(here, deciding) < Weight(there, deciding);
     const Reading &likelier = hereLikelier ? reading : other;
@@ -252,8 +253,8 @@ std::vector<std::string> BothEndsLines(const Reading &reading, const Reading &ot
         if (InfoOf(doubt).weight == deciding &&
             std::find(shared.begin(), shared.end(), doubt) == shared.end())
             why += (why.empty() ? "" : "; ") + Filled(InfoOf(doubt).text, doubted);
-    return {otherEnd, std::string(kBothEnds) + " Вероятнее " + *ReadingLine(likelier) + ": " + why + ".",
-            std::string(kToleranceApart)};
+    return {otherEnd, std::string(kBothEnds),
+            "Вероятнее " + *ReadingLine(likelier) + ": " + why + ".", std::string(kToleranceApart)};
 }
 
 // Why a colour can't take a place read from the other end.
@@ -264,10 +265,10 @@ struct TurnFaultText {
 };
 constexpr std::array<TurnFaultText, 3> kTurnFaults = {{
     {TurnFault::NotADigit,
-     "С другого конца не прочесть: {band} полоса была бы «{colour}», а у этого цвета нет цифры."},
-    {TurnFault::LeadingZero, "С другого конца не прочесть: {band} полоса была бы «{colour}», а "
+     "С другого конца не прочесть:\n{band} полоса была бы «{colour}», а у этого цвета нет цифры."},
+    {TurnFault::LeadingZero, "С другого конца не прочесть:\n{band} полоса была бы «{colour}», а "
                              "номинал не начинается с нуля."},
-    {TurnFault::NotATolerance, "С другого конца не прочесть: {band} полоса была бы «{colour}», а "
+    {TurnFault::NotATolerance, "С другого конца не прочесть:\n{band} полоса была бы «{colour}», а "
                                "допуска такого цвета нет."},
 }};
 static_assert([] {

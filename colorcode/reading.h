@@ -72,8 +72,9 @@ std::optional<Reading> Reversed(const Reading &reading);
 
 // Why the bands can't be read from the other end, for a reading with every
 // band picked that Reversed can't turn: the first place, from the left, whose
-// new colour its role lacks ("С другого конца не прочесть: первая полоса
-// была бы «Золотистый», а у этого цвета нет цифры."); none where Reversed
+// new colour its role lacks ("С другого конца не прочесть:", and on a line
+// of its own "первая полоса была бы «Золотистый», а у этого цвета нет
+// цифры."); none where Reversed
 // gives bands or a band is not picked.
 std::optional<std::string> WhyNotReversed(const Reading &reading);
 

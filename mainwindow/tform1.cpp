@@ -19,6 +19,7 @@
 #include <QMenu>
 #include <QMimeData>
 #include <QMouseEvent>
+#include <QScreen>
 #include <QStandardPaths>
 #include <QStatusBar>
 #include <QTimer>
@@ -450,6 +451,13 @@ void TForm1::ShowNote(const QString &text) {
     checkNote_->move(BelowReadout());
     if (!checkNote_->isVisible()) qApp->installEventFilter(this);
     checkNote_->show();
+    // On the screen whole, as a tooltip keeps itself: a long line moves it
+    // left (measured shown, with any frame the platform gives it).
+    const QRect room = screen()->availableGeometry();
+    const QRect note = checkNote_->frameGeometry();
+    if (note.right() > room.right())
+        checkNote_->move(std::max(room.left(), note.left() - (note.right() - room.right())),
+                         note.top());
 }
 
 // The colours the lists show now, band by band.

@@ -28,8 +28,8 @@ Reading Five(Colour a, Colour b, Colour c, Colour m, Colour t) {
 }
 
 constexpr std::string_view kApart =
-    "\nПолоса допуска обычно стоит поодаль от остальных: если на резисторе так, она последняя.";
-constexpr std::string_view kBoth = "\nОба конца дают выпускаемый номинал. ";
+    "\nПолоса допуска обычно стоит поодаль от других: если так, она последняя.";
+constexpr std::string_view kBoth = "\nОба конца дают выпускаемый номинал.\n";
 
 // What the check says from "С другого конца" on, or none where it says
 // nothing of the other end.
@@ -52,21 +52,19 @@ void PrintTo(const BothEndsCase &c, std::ostream *os) { *os << c.name; }
 const BothEndsCase kFive[] = {
     {"TwoSeventyOhmsAs110Megaohms", Four(Brown, Brown, Violet, Red),
      "\nС другого конца: 270 Ом ±1% (ряд E12)" + std::string(kBoth) +
-         "Вероятнее 270 Ом ±1%: 110 МОм — больше 10 МОм, такие номиналы редки." +
+         "Вероятнее 270 Ом ±1%: 110 МОм — больше 10 МОм, такие редки." +
          std::string(kApart)},
     {"SevenFifteenKiloohmsAsAPrecisionPart", Five(Brown, Orange, Green, Brown, Violet),
      "\nС другого конца: 715 кОм ±1% (ряд E48)" + std::string(kBoth) +
-         "Вероятнее 715 кОм ±1%: допуск ±0,1% — прецизионный, в любительских наборах такие "
-         "редки." +
+         "Вероятнее 715 кОм ±1%: допуск ±0,1% прецизионный, в любительских наборах редок." +
          std::string(kApart)},
     {"FiftyOneKiloohmsAsAHalfPercentPart", Five(Brown, Red, Black, Brown, Green),
      "\nС другого конца: 51,0 кОм ±1% (ряд E24)" + std::string(kBoth) +
-         "Вероятнее 51,0 кОм ±1%: допуск ±0,5% — прецизионный, в любительских наборах такие "
-         "редки." +
+         "Вероятнее 51,0 кОм ±1%: допуск ±0,5% прецизионный, в любительских наборах редок." +
          std::string(kApart)},
     {"ElevenKiloohmsAsOutsideE96", Five(Brown, Red, Black, Brown, Brown),
      "\nС другого конца: 11,0 кОм ±1% (ряд E24)" + std::string(kBoth) +
-         "Вероятнее 11,0 кОм ±1%: для допуска ±1% свой ряд E96, а 1,20 кОм в нём нет." +
+         "Вероятнее 11,0 кОм ±1%: у допуска ±1% свой ряд E96, а 1,20 кОм в нём нет." +
          std::string(kApart)},
     {"OneMegaohmAs140OhmsNeitherLikelier", Five(Brown, Yellow, Black, Black, Brown),
      "\nС другого конца: 1,00 МОм ±1% (ряд E6)" + std::string(kBoth) +
@@ -293,25 +291,25 @@ void PrintTo(const TurnCase &c, std::ostream *os) { *os << c.name; }
 
 const TurnCase kTurns[] = {
     {"GoldWouldLead", Four(Yellow, Violet, Red, Gold),
-     "С другого конца не прочесть: первая полоса была бы «Золотистый», а у этого цвета нет "
+     "С другого конца не прочесть:\nпервая полоса была бы «Золотистый», а у этого цвета нет "
      "цифры."},
     {"SilverWouldLeadFive", Five(Brown, Black, Black, Red, Silver),
-     "С другого конца не прочесть: первая полоса была бы «Серебристый», а у этого цвета нет "
+     "С другого конца не прочесть:\nпервая полоса была бы «Серебристый», а у этого цвета нет "
      "цифры."},
     {"BlackWouldLead", Five(Brown, Red, Black, Black, Black),
-     "С другого конца не прочесть: первая полоса была бы «Черный», а номинал не начинается с "
+     "С другого конца не прочесть:\nпервая полоса была бы «Черный», а номинал не начинается с "
      "нуля."},
     {"GoldWouldBeTheSecondDigit", Five(Brown, Black, Black, Gold, Brown),
-     "С другого конца не прочесть: вторая полоса была бы «Золотистый», а у этого цвета нет "
+     "С другого конца не прочесть:\nвторая полоса была бы «Золотистый», а у этого цвета нет "
      "цифры."},
     {"SilverWouldBeTheSecondDigitOfFour", Four(Brown, Black, Silver, Brown),
-     "С другого конца не прочесть: вторая полоса была бы «Серебристый», а у этого цвета нет "
+     "С другого конца не прочесть:\nвторая полоса была бы «Серебристый», а у этого цвета нет "
      "цифры."},
     {"OrangeWouldBeTheTolerance", Four(Orange, Orange, Black, Red),
-     "С другого конца не прочесть: четвёртая полоса была бы «Оранжевый», а допуска такого "
+     "С другого конца не прочесть:\nчетвёртая полоса была бы «Оранжевый», а допуска такого "
      "цвета нет."},
     {"YellowWouldBeTheFifth", Five(Yellow, Violet, Black, Brown, Brown),
-     "С другого конца не прочесть: пятая полоса была бы «Желтый», а допуска такого цвета нет."},
+     "С другого конца не прочесть:\nпятая полоса была бы «Желтый», а допуска такого цвета нет."},
     {"Turns", Four(Brown, Black, Red, Brown), none},
     {"NotEveryBand", Four(Yellow, Violet, Red, none), none},
 };

@@ -7,6 +7,7 @@
 #include <QClipboard>
 #include <QHelpEvent>
 #include <QPointer>
+#include <QScreen>
 #include <QToolTip>
 
 #include "formfixture.h"
@@ -126,11 +127,13 @@ TEST_F(BagTest, TheOtherEndByTheMenuAndItsChords) {
     EXPECT_EQ(form->ReadingLine(), QStringLiteral("249 Ом ±5%")) << "the bands changed";
     const QLabel *note = ShownNote();
     ASSERT_NE(note, nullptr) << "nothing said why not";
-    EXPECT_EQ(note->text(), QStringLiteral("С другого конца не прочесть: первая полоса была бы "
+    EXPECT_EQ(note->text(), QStringLiteral("С другого конца не прочесть:\nпервая полоса была бы "
                                            "«Золотистый», а у этого цвета нет цифры."));
     const QRect readout(ui().Label13->mapToGlobal(QPoint(0, 0)), ui().Label13->size());
     EXPECT_GE(note->geometry().top(), readout.bottom()) << "not in the check's place";
     EXPECT_LE(note->geometry().top(), readout.bottom() + 8);
+    EXPECT_TRUE(form->screen()->availableGeometry().contains(note->frameGeometry()))
+        << "off the screen";
     QTest::keyClick(ui().ComboBox2, Qt::Key_Escape);
     EXPECT_FALSE(note->isVisible()) << "the next key left it up";
     // By the menu's entry, and gone at a click.
@@ -178,7 +181,7 @@ TEST_F(BagTest, TheOtherEndOverManyReadings) {
                     const QLabel *note = ShownNote();
                     ASSERT_NE(note, nullptr) << step;
                     EXPECT_TRUE(note->text().startsWith(
-                        QStringLiteral("С другого конца не прочесть: ")))
+                        QStringLiteral("С другого конца не прочесть:\n")))
                         << note->text().toStdString();
                 }
             }
