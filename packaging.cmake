@@ -12,7 +12,10 @@ set(CPACK_PACKAGE_DESCRIPTION
   "Reads the colour code of a resistor: choose four or five bands and pick\n\
 each band's colour from lists of colour names with swatches; a drawing of the\n\
 resistor paints the bands and a large readout shows the nominal value and the\n\
-tolerance. The program's texts are in Russian.")
+tolerance. It also works the other way: from a typed value, a parts-list line\n\
+or a chip resistor's SMD code to the bands, a whole parts list at once, and\n\
+from a photo of the part, read with OpenCV and learning the camera's colours.\n\
+The program's texts are in Russian.")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
