@@ -24,6 +24,8 @@ constexpr float kBluerBody = 6;
 constexpr std::array kThresholds{9.f, 13.f, 18.f, 25.f};
 // A run this different from the body is hardly a band; this different surely one.
 constexpr float kSureBand[2] = {5, 12};
+// How much less a run that reaches an end of the body is a band.
+constexpr float kAtTheEnd = 0.3f;
 // The ends of the body (its rounded caps against the background) are no band.
 constexpr float kEndMargin = 0.03f;
 
@@ -177,8 +179,12 @@ Bands FindBands(const std::vector<cv::Vec3f> &profile, cv::Vec3f background)
 
     // How likely each way of reading is: each run in it a band, each run
     // left out (and not part of a run in it) none.
-    const auto real = [](const Run &run) {
-        return std::clamp((run.contrast - kSureBand[0]) / (kSureBand[1] - kSureBand[0]), 0.05f, 0.8f);
+    // A run that reaches the end of the body is more likely the shade of its
+    // rounded cap (or glare on it) than a band.
+    const auto real = [&](const Run &run) {
+        const float p = std::clamp((run.contrast - kSureBand[0]) / (kSureBand[1] - kSureBand[0]), 0.05f, 0.8f);
+        const bool atEnd = run.start <= margin + 1 || run.end >= columns - margin - 1;
+        return atEnd ? p * kAtTheEnd : p;
     };
     for (const auto &set : bands.sets) {
         double weight = 1;
