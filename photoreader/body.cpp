@@ -137,8 +137,8 @@ std::optional<cv::Point> ThickestObject(const cv::Mat &mask, const cv::Mat &dist
 }
 
 // A band the colour of the background (white on white) cuts the body in
-// two: the pieces of `objects` in line with `body`, about as thick and
-// near its ends, join it. Whether any did.
+// two: the pieces of `objects` in line with `body` and near its ends,
+// smaller than it but more than a speck, join it. Whether any did.
 bool JoinPieces(const cv::Mat &objects, cv::Mat &body, float halfWidth)
 {
     std::vector<cv::Point> points;
