@@ -296,6 +296,28 @@ TEST(WhiteOnWhite, BandCuttingTheBodyInTwo)
     EXPECT_LT(result.axis[0].x, 240) << "the body's first end, left of the white band";
 }
 
+// Another camera, whose every paint looks shifted from the references
+// (towards magenta and blue, beyond what balancing the light removes): its
+// bands are unfamiliar, and nothing it shows is read as sure.
+TEST(UnfamiliarCamera, NeverSure)
+{
+    for (const auto &bands : {k4k7, k100, k56k, k33k}) {
+        Scene scene;
+        Resistor part;
+        part.bands = bands;
+        for (Colour colour : bands) {
+            photo::Lab lab = photo::Reference(colour);
+            lab.a += 12;
+            lab.b -= 12;
+            part.paints.push_back(lab);
+        }
+        scene.parts = {part};
+        const photo::Result result = photo::ReadPhoto(RequestFor(Render(scene)));
+        ASSERT_FALSE(result.readings.empty()) << Describe(result);
+        EXPECT_FALSE(result.sure) << Describe(result);
+    }
+}
+
 // A camera that shows green just as the references' grey: read as grey
 // (1,8 kΩ, also E12) until a learned green of this camera takes precedence.
 TEST(LearnedColours, TakePrecedenceOverTheReferences)
