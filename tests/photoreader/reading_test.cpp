@@ -87,6 +87,10 @@ TEST_P(ReadsDrawnPhoto, ValueFirst)
     ASSERT_EQ(result.failure, photo::Failure::None) << Describe(result);
     ASSERT_FALSE(result.readings.empty());
     EXPECT_TRUE(SameValue(Ohms(result.readings.front().reading), Ohms(c.bands))) << Describe(result);
+    // Its tolerance band too.
+    const auto &best = result.readings.front().reading;
+    EXPECT_EQ(best.bands[colorcode::ToleranceBand(best.count)], c.bands[std::min<std::size_t>(c.bands.size(), 5) - 1])
+        << Describe(result);
     if (c.bands.size() == 6) {
         EXPECT_EQ(result.readings.front().temperatureBand, c.bands.back()) << Describe(result);
     }
@@ -104,6 +108,11 @@ INSTANTIATE_TEST_SUITE_P(
         PhotoCase{"cold_light", k56k, With([](Scene &s) { s.light = kCold; })},
         PhotoCase{"dim_light", k33k, With([](Scene &s) { s.light = kDim; })},
         PhotoCase{"lamp_spots", k4k7, With([](Scene &s) { s.glare = true; })},
+        PhotoCase{"lamp_beside_the_tolerance_band", k4k7,
+                  With([](Scene &s) {
+                      s.background = {0.45f, 0.52f, 0.66f};  // a backlit tray's blue
+                      s.lamps = {{452, 246}};
+                  })},
         PhotoCase{"noise", k100, With([](Scene &s) { s.noise = 6; })},
         PhotoCase{"blur", k56k, With([](Scene &s) { s.blur = 2; })},
         PhotoCase{"coarse_levels_blur_noise", k33k, With([](Scene &s) {
