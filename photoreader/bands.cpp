@@ -14,9 +14,10 @@ namespace photo {
 
 namespace {
 
-// A body darker than this (L*) is balanced against the background instead:
-// against maroon paint a balance is meaningless.
-constexpr float kDarkBody = 35;
+// A body this much darker (L*) than the background is balanced against the
+// background instead: against maroon paint a balance is meaningless. (A
+// beige body in a dim photo is dark too, but so is its background.)
+constexpr float kDarkBody = 25;
 // A body this much bluer (b*) than the background is painted blue.
 constexpr float kBluerBody = 6;
 // A band differs from the body by more than one of these (Difference): each
@@ -68,7 +69,7 @@ cv::Vec3f Balance(cv::Vec3f body, cv::Vec3f background)
     const Lab bodyLab = LabOf(body), backgroundLab = LabOf(background);
     cv::Vec3f target;
     cv::Vec3f from = body;
-    if (bodyLab.L < kDarkBody) {
+    if (bodyLab.L < backgroundLab.L - kDarkBody) {
         const float grey = (background[0] + background[1] + background[2]) / 3;
         target = {grey, grey, grey};
         from = background;

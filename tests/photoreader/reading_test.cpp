@@ -128,6 +128,10 @@ INSTANTIATE_TEST_SUITE_P(
         PhotoCase{"no_leads", k33k, With([](Scene &s) { s.leads = false; })},
         PhotoCase{"maroon_body_warm_light", k4k7, With([](Scene &s) { s.light = kWarm; }), 0,
                   cv::Vec3f{0.32f, 0.12f, 0.10f}},
+        PhotoCase{"very_dim_on_a_dark_tray", k56k, With([](Scene &s) {
+                      s.light = {0.4f, 0.4f, 0.4f};
+                      s.background = {0.3f, 0.36f, 0.48f};
+                  })},
         PhotoCase{"dark_background", k4k7, With([](Scene &s) { s.background = {0.2f, 0.2f, 0.22f}; })},
         PhotoCase{"everything", k100, With([](Scene &s) {
                       s.light = kCold;
