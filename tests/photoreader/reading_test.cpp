@@ -108,10 +108,10 @@ INSTANTIATE_TEST_SUITE_P(
         PhotoCase{"cold_light", k56k, With([](Scene &s) { s.light = kCold; })},
         PhotoCase{"dim_light", k33k, With([](Scene &s) { s.light = kDim; })},
         PhotoCase{"lamp_spots", k4k7, With([](Scene &s) { s.glare = true; })},
-        PhotoCase{"lamp_beside_the_tolerance_band", k4k7,
+        PhotoCase{"lamps_beside_the_body", k4k7,
                   With([](Scene &s) {
                       s.background = {0.45f, 0.52f, 0.66f};  // a backlit tray's blue
-                      s.lamps = {{452, 246}};
+                      s.lamps = {{452, 246}, {300, 316}};
                   })},
         PhotoCase{"noise", k100, With([](Scene &s) { s.noise = 6; })},
         PhotoCase{"blur", k56k, With([](Scene &s) { s.blur = 2; })},
