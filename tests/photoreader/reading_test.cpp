@@ -4,6 +4,7 @@
 // warm to cold, shading, glare, noise, blur, coarse levels, rotation and
 // scale, leads; the hard pairs of colours; a line drawn by the user; the
 // camera's learned colours.
+#include <algorithm>
 #include <cmath>
 #include <ostream>
 #include <string>
@@ -311,10 +312,12 @@ TEST(WhiteOnWhite, BandCuttingTheBodyInTwo)
 
 // Another camera, whose every paint looks shifted from the references
 // (towards magenta and blue, beyond what balancing the light removes): its
-// bands are unfamiliar, and nothing it shows is read as sure.
+// bands are unfamiliar, nothing it shows is read as sure, and the right
+// value is among the readings offered for at least four in five.
 TEST(UnfamiliarCamera, NeverSure)
 {
-    for (const auto &bands : {k4k7, k100, k56k, k33k}) {
+    int offered = 0, photos = 0;
+    for (const auto &bands : {k4k7, k100, k56k, k33k, k10k1}) {
         Scene scene;
         Resistor part;
         part.bands = bands;
@@ -328,7 +331,12 @@ TEST(UnfamiliarCamera, NeverSure)
         const photo::Result result = photo::ReadPhoto(RequestFor(Render(scene)));
         ASSERT_FALSE(result.readings.empty()) << Describe(result);
         EXPECT_FALSE(result.sure) << Describe(result);
+        ++photos;
+        offered += std::any_of(result.readings.begin(), result.readings.end(), [&](const auto &c) {
+            return SameValue(Ohms(c.reading), Ohms(bands));
+        });
     }
+    EXPECT_GE(5 * offered, 4 * photos);
 }
 
 // A camera that shows green just as the references' grey: read as grey
