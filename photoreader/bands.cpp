@@ -14,9 +14,10 @@ namespace photo {
 
 namespace {
 
-// A body darker than this (L*) is balanced against the background instead:
-// against maroon paint a balance is meaningless.
-constexpr float kDarkBody = 35;
+// A body this much darker (L*) than the background is balanced against the
+// background instead: against maroon paint a balance is meaningless. (A
+// beige body in a dim photo is dark too, but so is its background.)
+constexpr float kDarkBody = 25;
 // A body this much bluer (b*) than the background is painted blue.
 constexpr float kBluerBody = 6;
 // A band differs from the body by more than one of these (Difference): each
@@ -24,6 +25,8 @@ constexpr float kBluerBody = 6;
 constexpr std::array kThresholds{9.f, 13.f, 18.f, 25.f};
 // A run this different from the body is hardly a band; this different surely one.
 constexpr float kSureBand[2] = {5, 12};
+// How much less a run that reaches an end of the body is a band.
+constexpr float kAtTheEnd = 0.3f;
 // The ends of the body (its rounded caps against the background) are no band.
 constexpr float kEndMargin = 0.03f;
 
@@ -66,7 +69,7 @@ cv::Vec3f Balance(cv::Vec3f body, cv::Vec3f background)
     const Lab bodyLab = LabOf(body), backgroundLab = LabOf(background);
     cv::Vec3f target;
     cv::Vec3f from = body;
-    if (bodyLab.L < kDarkBody) {
+    if (bodyLab.L < backgroundLab.L - kDarkBody) {
         const float grey = (background[0] + background[1] + background[2]) / 3;
         target = {grey, grey, grey};
         from = background;
@@ -177,8 +180,12 @@ Bands FindBands(const std::vector<cv::Vec3f> &profile, cv::Vec3f background)
 
     // How likely each way of reading is: each run in it a band, each run
     // left out (and not part of a run in it) none.
-    const auto real = [](const Run &run) {
-        return std::clamp((run.contrast - kSureBand[0]) / (kSureBand[1] - kSureBand[0]), 0.05f, 0.8f);
+    // A run that reaches the end of the body is more likely the shade of its
+    // rounded cap (or glare on it) than a band.
+    const auto real = [&](const Run &run) {
+        const float p = std::clamp((run.contrast - kSureBand[0]) / (kSureBand[1] - kSureBand[0]), 0.05f, 0.8f);
+        const bool atEnd = run.start <= margin + 1 || run.end >= columns - margin - 1;
+        return atEnd ? p * kAtTheEnd : p;
     };
     for (const auto &set : bands.sets) {
         double weight = 1;

@@ -18,8 +18,10 @@ constexpr float kGlareCore = 93;
 // The leads are opened away with a disc this part of the body's half width
 // (its thickest, at the caps).
 constexpr float kLeadOpening = 0.6f;
-// A lamp's halo reaches this many times the spot's radius.
+// A lamp's halo reaches this many times the spot's radius; in it, colours
+// this close to the background lit whiter are the lamp's.
 constexpr double kHalo = 2.0;
+constexpr float kHaloColour = 10;
 // The lacquer's sheen: every channel this bright (sRGB 0..1).
 constexpr float kSheen = 0.92f;
 // A piece of the body cut off by a band reaches this part of its length
@@ -92,6 +94,14 @@ cv::Mat Glare(const cv::Mat &lab)
     return glare;
 }
 
+// How far `p` is from the colours between `a` and `b` (ΔE).
+float FromSegment(cv::Vec3f p, cv::Vec3f a, cv::Vec3f b)
+{
+    const cv::Vec3f ab = b - a;
+    const float t = std::clamp((p - a).dot(ab) / std::max(ab.dot(ab), 1e-6f), 0.f, 1.f);
+    return static_cast<float>(cv::norm(p - (a + t * ab)));
+}
+
 cv::Mat Disc(double diameter)
 {
     const int d = std::max(3, static_cast<int>(std::lround(diameter)) | 1);
@@ -137,8 +147,8 @@ std::optional<cv::Point> ThickestObject(const cv::Mat &mask, const cv::Mat &dist
 }
 
 // A band the colour of the background (white on white) cuts the body in
-// two: the pieces of `objects` in line with `body`, about as thick and
-// near its ends, join it. Whether any did.
+// two: the pieces of `objects` in line with `body` and near its ends,
+// smaller than it but more than a speck, join it. Whether any did.
 bool JoinPieces(const cv::Mat &objects, cv::Mat &body, float halfWidth)
 {
     std::vector<cv::Point> points;
@@ -232,7 +242,14 @@ std::optional<Body> FindBody(const cv::Mat &rgb)
     const cv::Mat lab = ToLab(rgb);
     const cv::Vec3f background = BackgroundLab(lab);
     cv::Mat mask = DifferenceFrom(lab, background) > kBodyDifference;
-    mask.setTo(0, Glare(lab));
+    // Within a lamp's halo, what is the background lit whiter is no object
+    // (a body reaching into it stays).
+    const cv::Mat glare = Glare(lab);
+    const cv::Vec3f white(100, 0, 0);
+    for (int y = 0; y < mask.rows; ++y)
+        for (int x = 0; x < mask.cols; ++x)
+            if (glare.at<uchar>(y, x) && FromSegment(lab.at<cv::Vec3f>(y, x), background, white) < kHaloColour)
+                mask.at<uchar>(y, x) = 0;
 
     // Cut the thin leads off first, then measure the thickest object left
     // and open with a disc a fraction of its width: what is thinner goes,

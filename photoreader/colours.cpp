@@ -39,10 +39,10 @@ constexpr std::array kBodyPaints{
 };
 
 // How far a colour strays from its paint between photos of one camera.
-constexpr float kSpread = 9;
+constexpr float kSpread = 8;
 // A band is familiar within this of a learned colour, or of the reference
 // where nothing is learned for the colour.
-constexpr float kFamiliarLearned = 9, kFamiliarReference = 13;
+constexpr float kFamiliarLearned = 11, kFamiliarReference = 13;
 // A band this far from every colour is as likely no band.
 constexpr float kNoColour = 22;
 // A learned colour's distance: the mean of its nearest this many samples.

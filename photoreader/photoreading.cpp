@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <exception>
 
 #include <opencv2/core.hpp>
 #include <opencv2/imgproc.hpp>
@@ -126,7 +125,7 @@ Result ReadPhoto(const Request &request)
 {
     try {
         return Read(request);
-    } catch (const std::exception &) {  // cv::Exception among them; std::bad_alloc
+    } catch (...) {  // cv::Exception, std::bad_alloc: no reading, never a crash
         Result result;
         result.failure = Failure::NoBody;
         return result;

@@ -81,7 +81,9 @@ struct Candidate {
     // For each band of the reading, left to right, its index in Result::bands
     // (a reading from the far end runs them backwards).
     std::vector<int> bandIndex;
-    double chance = 0;  // 0..1, over all the candidates
+    // 0..1, over all the candidates: the chance of its value, summed over
+    // every way of reading that value (one candidate a value).
+    double chance = 0;
     // A sixth band read as the temperature coefficient, if any.
     std::optional<colorcode::Colour> temperatureBand;
 };
@@ -90,10 +92,14 @@ struct Result {
     Failure failure = Failure::None;
     std::vector<Point> outline;       // the body found, a closed polygon
     std::array<Point, 2> axis{};      // its ends, as read from
-    std::vector<Band> bands;          // along the axis, first end first
+    // Every band found along the axis, first end first. Where the bands
+    // could be read more ways than one (a faint band, a run too many), a
+    // reading uses some of them: mark a reading's own, by its bandIndex.
+    std::vector<Band> bands;
     std::vector<Candidate> readings;  // likeliest first; empty on a failure
-    // The best reading is clearly ahead and every band familiar: no doubt to
-    // show. Where false, the dialog says "Не уверен…".
+    // The best reading's value holds at least 0.9 of the chance and each of
+    // its bands is close to a known colour of the colour it is read as: no
+    // doubt to show. Where false, the dialog says "Не уверен…".
     bool sure = false;
 };
 

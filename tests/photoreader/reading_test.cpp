@@ -4,6 +4,7 @@
 // warm to cold, shading, glare, noise, blur, coarse levels, rotation and
 // scale, leads; the hard pairs of colours; a line drawn by the user; the
 // camera's learned colours.
+#include <algorithm>
 #include <cmath>
 #include <ostream>
 #include <string>
@@ -87,6 +88,10 @@ TEST_P(ReadsDrawnPhoto, ValueFirst)
     ASSERT_EQ(result.failure, photo::Failure::None) << Describe(result);
     ASSERT_FALSE(result.readings.empty());
     EXPECT_TRUE(SameValue(Ohms(result.readings.front().reading), Ohms(c.bands))) << Describe(result);
+    // Its tolerance band too.
+    const auto &best = result.readings.front().reading;
+    EXPECT_EQ(best.bands[colorcode::ToleranceBand(best.count)], c.bands[std::min<std::size_t>(c.bands.size(), 5) - 1])
+        << Describe(result);
     if (c.bands.size() == 6) {
         EXPECT_EQ(result.readings.front().temperatureBand, c.bands.back()) << Describe(result);
     }
@@ -104,6 +109,11 @@ INSTANTIATE_TEST_SUITE_P(
         PhotoCase{"cold_light", k56k, With([](Scene &s) { s.light = kCold; })},
         PhotoCase{"dim_light", k33k, With([](Scene &s) { s.light = kDim; })},
         PhotoCase{"lamp_spots", k4k7, With([](Scene &s) { s.glare = true; })},
+        PhotoCase{"lamps_beside_the_body", k4k7,
+                  With([](Scene &s) {
+                      s.background = {0.45f, 0.52f, 0.66f};  // a backlit tray's blue
+                      s.lamps = {{452, 246}, {300, 316}};
+                  })},
         PhotoCase{"noise", k100, With([](Scene &s) { s.noise = 6; })},
         PhotoCase{"blur", k56k, With([](Scene &s) { s.blur = 2; })},
         PhotoCase{"coarse_levels_blur_noise", k33k, With([](Scene &s) {
@@ -119,6 +129,10 @@ INSTANTIATE_TEST_SUITE_P(
         PhotoCase{"no_leads", k33k, With([](Scene &s) { s.leads = false; })},
         PhotoCase{"maroon_body_warm_light", k4k7, With([](Scene &s) { s.light = kWarm; }), 0,
                   cv::Vec3f{0.32f, 0.12f, 0.10f}},
+        PhotoCase{"very_dim_on_a_dark_tray", k56k, With([](Scene &s) {
+                      s.light = {0.4f, 0.4f, 0.4f};
+                      s.background = {0.3f, 0.36f, 0.48f};
+                  })},
         PhotoCase{"dark_background", k4k7, With([](Scene &s) { s.background = {0.2f, 0.2f, 0.22f}; })},
         PhotoCase{"everything", k100, With([](Scene &s) {
                       s.light = kCold;
@@ -294,6 +308,35 @@ TEST(WhiteOnWhite, BandCuttingTheBodyInTwo)
     ASSERT_FALSE(result.readings.empty()) << Describe(result);
     EXPECT_TRUE(SameValue(Ohms(result.readings.front().reading), 910)) << Describe(result);
     EXPECT_LT(result.axis[0].x, 240) << "the body's first end, left of the white band";
+}
+
+// Another camera, whose every paint looks shifted from the references
+// (towards magenta and blue, beyond what balancing the light removes): its
+// bands are unfamiliar, nothing it shows is read as sure, and the right
+// value is among the readings offered for at least four in five.
+TEST(UnfamiliarCamera, NeverSure)
+{
+    int offered = 0, photos = 0;
+    for (const auto &bands : {k4k7, k100, k56k, k33k, k10k1}) {
+        Scene scene;
+        Resistor part;
+        part.bands = bands;
+        for (Colour colour : bands) {
+            photo::Lab lab = photo::Reference(colour);
+            lab.a += 12;
+            lab.b -= 12;
+            part.paints.push_back(lab);
+        }
+        scene.parts = {part};
+        const photo::Result result = photo::ReadPhoto(RequestFor(Render(scene)));
+        ASSERT_FALSE(result.readings.empty()) << Describe(result);
+        EXPECT_FALSE(result.sure) << Describe(result);
+        ++photos;
+        offered += std::any_of(result.readings.begin(), result.readings.end(), [&](const auto &c) {
+            return SameValue(Ohms(c.reading), Ohms(bands));
+        });
+    }
+    EXPECT_GE(5 * offered, 4 * photos);
 }
 
 // A camera that shows green just as the references' grey: read as grey

@@ -72,12 +72,15 @@ cv::Mat Render(const Scene &scene)
     // An even light falls off a little towards one corner.
     for (int y = 0; y < canvas.rows; ++y)
         canvas.row(y) *= 1.0 - 0.12 * y / canvas.rows;
-    if (scene.glare) {
+    std::vector<cv::Point> lamps = scene.lamps;
+    if (scene.glare)
+        lamps.insert(lamps.end(), {{scene.size.width / 6, scene.size.height / 2},
+                                   {scene.size.width * 5 / 6, scene.size.height / 2}});
+    if (!lamps.empty()) {
         cv::Mat spots = cv::Mat::zeros(scene.size, CV_32FC3);
         const int r = scene.size.height / 14;
-        cv::circle(spots, {scene.size.width / 6, scene.size.height / 2}, r, cv::Scalar(1, 1, 1), cv::FILLED);
-        cv::circle(spots, {scene.size.width * 5 / 6, scene.size.height / 2}, r, cv::Scalar(1, 1, 1),
-                   cv::FILLED);
+        for (const cv::Point &lamp : lamps)
+            cv::circle(spots, lamp, r, cv::Scalar(1, 1, 1), cv::FILLED);
         cv::Mat halo;
         cv::GaussianBlur(spots, halo, cv::Size(), r / 4.0);
         canvas += spots + halo;

@@ -38,7 +38,8 @@ struct Scene {
     cv::Size size{640, 480};
     cv::Vec3f background{0.86f, 0.87f, 0.89f};
     cv::Vec3f light = kNeutral;
-    bool leads = true, shading = true, glare = false;
+    bool leads = true, shading = true, glare = false;  // glare: two lamp spots left and right
+    std::vector<cv::Point> lamps;                       // lamp spots of one's own, if any
     float blur = 0;       // Gaussian sigma, pixels
     float noise = 0;      // sigma, in 0..255 levels
     int levels = 256;     // levels a channel (fewer: a coarsely compressed photo)
