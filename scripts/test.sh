@@ -23,21 +23,23 @@ plain=${OHMTRAIL_BUILD_DIR:-build}
 sanitize=$plain-sanitize
 
 # The sanitizer build, the longer one, runs from the start beside the plain
-# build and then beside the plain suite (whose end-to-end tests mostly wait
-# on an X server), at a lower priority than either: it takes the processors
-# they leave, and they keep their pace. Its output is shown once it is done.
+# build, and then beside the plain suite (whose end-to-end tests mostly wait
+# on an X server) at a lower priority, so that it takes the processors the
+# tests leave and they keep their pace. Its output is shown once it is done.
 # Both suites run whatever the first gives; either's failure fails the whole.
 status=0
 if [ "${OHMTRAIL_SANITIZE:-1}" != 0 ]; then
     log=$(mktemp)
-    set -m  # its own process group, so that it can be ended as a whole
-    (renice -n 10 "$BASHPID" >/dev/null && build_tree "$sanitize" -DOHMTRAIL_SANITIZE=ON) \
-        >"$log" 2>&1 &
+    set -m  # its own process group, so that it can be reniced and ended as a whole
+    build_tree "$sanitize" -DOHMTRAIL_SANITIZE=ON >"$log" 2>&1 &
     sanitize_build=$!
     set +m
     trap 'kill -- -"$sanitize_build" 2>/dev/null || true; rm -f "$log"' EXIT
 fi
 build_tree "$plain"
+if [ "${OHMTRAIL_SANITIZE:-1}" != 0 ]; then
+    renice -n 10 -g "$sanitize_build" >/dev/null 2>&1 || true  # (it may be done already)
+fi
 run_tests "$plain" || status=1
 if [ "${OHMTRAIL_SANITIZE:-1}" != 0 ]; then
     built=0

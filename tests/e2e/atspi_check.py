@@ -18,13 +18,17 @@ import time
 import pyatspi
 
 
-def find_app(name):
+def find_window(name, title):
+    """The application's window of that title, waited for: an application
+    is on the bus a moment before its windows are."""
     for _ in range(100):
         for app in pyatspi.Registry.getDesktop(0):
             if app is not None and app.name == name:
-                return app
+                for window in app:
+                    if window is not None and window.name == title:
+                        return window
         time.sleep(0.1)
-    sys.exit(f"no accessible application named {name!r}")
+    sys.exit(f"no accessible application named {name!r} with a window {title!r}")
 
 
 def showing(acc):
@@ -59,9 +63,8 @@ def top_to_bottom(accs):
 
 
 def main():
-    app = find_app(sys.argv[1])
+    window = find_window(sys.argv[1], "Цветовая маркировка резисторов")
     expected = json.loads(sys.argv[2])
-    window = next(w for w in app if w is not None and w.name == "Цветовая маркировка резисторов")
     shown = [a for a in walk(window) if showing(a)]
     by_role = lambda role: [a for a in shown if a.getRole() == role]
 

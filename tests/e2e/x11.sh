@@ -143,8 +143,16 @@ start_app() {
     "$@" >>"$APP_LOG" 2>&1 &
     APP_PID=$!
     _track "$APP_PID"
-    APP_WINDOW=$(timeout 20 xdotool search --sync --onlyvisible --pid "$APP_PID" | head -1) ||
-        fail "no window appeared"
+    # Looked for every 50 ms for 20 s (xdotool's own --sync looks only every
+    # half second, and a start takes a tenth of that).
+    APP_WINDOW=
+    for _ in $(seq $((POLLS * 2))); do
+        APP_WINDOW=$(xdotool search --onlyvisible --pid "$APP_PID" 2>/dev/null | head -1) || true
+        [ -n "$APP_WINDOW" ] && break
+        kill -0 "$APP_PID" 2>/dev/null || break
+        sleep 0.05
+    done
+    [ -n "$APP_WINDOW" ] || fail "no window appeared"
     [ "$(xdotool getwindowname "$APP_WINDOW")" = "$MAIN_TITLE" ] ||
         fail "the first window is \"$(xdotool getwindowname "$APP_WINDOW")\", not the main window"
     wait_for_focus "$APP_WINDOW"
