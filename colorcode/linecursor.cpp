@@ -67,7 +67,7 @@ std::optional<Decimal> Cursor::TakeNumber(bool scientific) {
             const Cursor before = *this;
             if (const auto space = TakeGroupSpace()) {
                 const std::string group = TakeDigits();
-                if (group.size() == 3) {
+                if (group.size() == 3 && !AtUnitOfPower()) {
                     whole += group;
                     groupSpace = *space;
                     continue;
@@ -99,6 +99,15 @@ std::optional<Decimal> Cursor::TakeNumber(bool scientific) {
     if (scientific) number.scientific = TakePowerOfTen();
     number.exponent += number.scientific;
     return number;
+}
+
+bool Cursor::AtUnitOfPower() const {
+    Cursor unit = *this;
+    unit.SkipSpaces();
+    if (!unit.Take("m")) unit.Take("\u043C");  // м
+    return unit.TakeAnyCase("w") ||
+           ((unit.Take("\u0412") || unit.Take("\u0432")) &&  // В в
+            (unit.Take("\u0442") || unit.Take("\u0422")));   // т Т
 }
 
 std::int64_t Cursor::TakePowerOfTen() {

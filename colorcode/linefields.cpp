@@ -55,7 +55,9 @@ bool InPowerFraction(std::string_view line, std::size_t slash) {
     if (after.TakeDigits().empty()) return false;
     after.SkipSpaces();
     after.Take("m") || after.Take("\u043C");
-    return after.Take("W") || after.Take("w") || after.Take("\u0412") || after.Take("\u0432");
+    return after.Take("W") || after.Take("w") ||
+           ((after.Take("\u0412") || after.Take("\u0432")) &&
+            (after.Take("\u0442") || after.Take("\u0422")));  // Вт
 }
 
 bool EndsWithAnyCase(std::string_view text, std::string_view tail) {
@@ -67,7 +69,10 @@ bool EndsWithAnyCase(std::string_view text, std::string_view tail) {
 bool SlashSeparates(std::string_view line, std::size_t at) {
     const std::string_view before = line.substr(0, at);
     if (before.ends_with("+") && line.substr(at + 1).starts_with("-")) return false;  // +/-
-    if (EndsWithAnyCase(before, "ppm")) return false;                               // ppm/K
+    if (EndsWithAnyCase(before, "ppm") &&
+        (line.substr(at + 1).starts_with("K") || line.substr(at + 1).starts_with("C") ||
+         line.substr(at + 1).starts_with("\u00B0")))
+        return false;  // ppm/K, ppm/°C
     if (EndsWithAnyCase(before, "n") && !TextBefore(line, at - 1) && (line[at + 1] | 0x20) == 'a' &&
         !TextAfter(line, at + 1))
         return false;  // N/A
@@ -78,9 +83,15 @@ bool CommaSeparates(std::string_view line, std::size_t at) {
     if (!TextBefore(line, at) || !TextAfter(line, at) || !IsDigit(line[at - 1]) ||
         !IsDigit(line[at + 1]))
         return true;
+    // After a letter that follows a number (9,1K0,25W: K0 goes on the
+    // value) it may be decimal; after a letter that starts a word (R14,4k7)
+    // it separates.
     std::size_t digits = at;
     while (digits > 0 && IsDigit(line[digits - 1])) --digits;
-    return digits > 0 && IsLatinLetter(line[digits - 1]);
+    if (digits == 0 || !IsLatinLetter(line[digits - 1])) return false;
+    const std::size_t letter = digits - 1;
+    return letter == 0 || !(IsDigit(line[letter - 1]) || line[letter - 1] == ',' ||
+                            line[letter - 1] == '.');
 }
 
 // A field without the double quotes a CSV file puts around it ("10k",

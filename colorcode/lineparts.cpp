@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <array>
 
+#include "codepoints.h"
+
 namespace colorcode {
 namespace {
 
@@ -79,6 +81,31 @@ bool TakeMicro(Cursor &in) {
     if (TakeOhmWord(u) == OhmWord::None) return false;
     in = u;
     return true;
+}
+
+// A letter, Latin or Cyrillic, at the cursor.
+bool LetterAt(const Cursor &in) {
+    if (in.AtEnd()) return false;
+    const CodePoint c = CodePointAt(in.Rest(), 0);
+    return (c.value >= 'A' && c.value <= 'Z') || (c.value >= 'a' && c.value <= 'z') ||
+           (c.wellFormed && c.value >= 0x400 && c.value <= 0x4FF);
+}
+
+// A word at the cursor that is no prefix or unit of a value: a letter
+// (meg taken whole) followed by another letter that does not start the unit.
+bool StartsAnotherWord(const Cursor &in) {
+    Cursor word = in;
+    if (TakeOhmWord(word) != OhmWord::None) return false;
+    if (!word.TakeAnyCase("meg")) {
+        if (!LetterAt(word)) return false;
+        word.Skip(CodePointAt(word.Rest(), 0).length);
+    }
+    Cursor unit = word;
+    if (!LetterAt(word) || TakeOhmWord(unit) != OhmWord::None) return false;
+    // A tolerance letter after the prefix: 47 KK, 0,33 MK.
+    const bool letter = std::any_of(kToleranceLetters.begin(), kToleranceLetters.end(),
+                                    [&](const ToleranceLetter &l) { return unit.Take(l.letter); });
+    return !letter || LetterAt(unit);
 }
 
 Value Refused(Cause cause) {
@@ -433,6 +460,10 @@ std::optional<Value> TakeValue(Cursor &in) {
     in.SkipSpaces();
     if (TakeOtherUnit(in)) return Refused(Cause::NotResistance);
     if (TakeMicro(in)) return Refused(Cause::Micro);
+    // Apart from the number, a letter is its prefix or unit only as a word
+    // of its own or before the unit word (4,7 к Ом, 4,7 kOhm): in 0402 MELF,
+    // 0603 RES or 10 metal film it starts another word.
+    if (in.AfterSpace() && StartsAnotherWord(in)) return value;
     int power = 0;
     if (in.TakeAnyCase("meg")) {  // a circuit simulator's mega
         power = 6;
@@ -484,7 +515,8 @@ std::optional<Part> TakePart(Cursor &in, const PartPlace &place) {
         if (reader.wholePart && !place.apart) continue;
         Cursor at = in;
         auto part = reader.take(at, place);
-        if (!part || (reader.wholePart && !at.AtEnd() && !at.AtSpace())) continue;
+        if (!part || (reader.wholePart && !at.AtEnd() && !at.AtSpace() && !at.AfterSpace()))
+            continue;
         if (part->kind == PartKind::Unknown) {
             if (!unknown) unknown = std::move(part);
             continue;

@@ -66,6 +66,13 @@ std::string_view TextOf(std::string_view text, const Part &part) {
     return text.substr(part.begin, TrimmedEnd(text, part.begin, part.end) - part.begin);
 }
 
+// A point between two digits: 4.7k, 0.25W.
+bool HasDecimalPoint(std::string_view text) {
+    for (std::size_t at = 1; at + 1 < text.size(); ++at)
+        if (text[at] == '.' && IsDigit(text[at - 1]) && IsDigit(text[at + 1])) return true;
+    return false;
+}
+
 // Two values that say the same (a row's value column and its description).
 bool SameValue(const Value &a, const Value &b) {
     const auto stripped = [](const Decimal &d) {
@@ -153,8 +160,9 @@ std::variant<LineParts, Refusal> Sorted(std::string_view text, const std::vector
     LineParts line;
     const Part *power = nullptr;
     // Parts that are a value only where the line has no other: a row's bare
-    // numbers (quantities) first, then size codes and designators.
-    std::vector<const Part *> bare, others;
+    // numbers (quantities) first, then a row's designators (R47), then size
+    // codes (1210).
+    std::vector<const Part *> bare, designators, sizeCodes;
     const auto setAside = [&](const Part &part) {
         if (std::find(line.setAside.begin(), line.setAside.end(), part.named) == line.setAside.end())
             line.setAside.push_back(part.named);
@@ -197,7 +205,8 @@ std::variant<LineParts, Refusal> Sorted(std::string_view text, const std::vector
             break;
         case PartKind::Package:
         case PartKind::Designator:
-            if (part.value) others.push_back(&part);
+            if (part.value)
+                (part.kind == PartKind::Designator ? designators : sizeCodes).push_back(&part);
             if (part.kind == PartKind::Designator) line.designators.push_back(part.named);
             else setAside(part);
             break;
@@ -206,7 +215,9 @@ std::variant<LineParts, Refusal> Sorted(std::string_view text, const std::vector
         }
     }
     if (!line.value) {
-        const auto &candidates = bare.empty() ? others : bare;
+        const auto &candidates = !bare.empty()          ? bare
+                                 : !designators.empty() ? designators
+                                                        : sizeCodes;
         if (candidates.size() > 1) {
             const std::string_view first = TextOf(text, *candidates[0]),
                                    next = TextOf(text, *candidates[1]);
@@ -245,9 +256,12 @@ std::variant<Entry, Refusal> JudgeLine(const LineParts &line, BandCount shown) {
         if (!a || !b || a->reason != b->reason) return AmbiguousComma(*value.number.englishThousands);
     }
     if (const auto *refusal = std::get_if<Refusal>(&judged)) return *refusal;
-    Entry entry{std::get<Reading>(judged), std::nullopt, line.power, line.setAside,
+    Entry entry{std::get<Reading>(judged), std::nullopt, line.power, std::nullopt, line.setAside,
                 line.designators};
-    if (value.code) entry.code = CodeLine(*value.code, typed.has_value());
+    if (value.code) {
+        entry.code = CodeLine(*value.code, typed.has_value());
+        if (!typed) entry.series = SeriesOfCode(*value.code);
+    }
     return entry;
 }
 
@@ -261,7 +275,12 @@ LineRead ReadLine(std::string_view text, BandCount shown, Marking marking) {
     auto sorted = Sorted(text, parts, split.columns >= 3, shown, marking);
     if (const auto *refusal = std::get_if<Refusal>(&sorted)) return {*refusal, {}};
     const LineParts &line = std::get<LineParts>(sorted);
-    return {JudgeLine(line, shown), line.value->value->written};
+    const Value &value = *line.value->value;
+    const bool english = value.word == OhmWord::English ||
+                         (line.tolerance && line.tolerance->tolerance.english) ||
+                         HasDecimalPoint(text);
+    return {JudgeLine(line, shown), value.written,
+            TrimmedEnd(text, line.value->begin, line.value->end), english};
 }
 
 std::optional<std::string> SetAsideLine(const Entry &entry) {

@@ -35,6 +35,9 @@ struct Entry {
     // "Код EIA-96 01C: 100 × 100 = 10,0 кОм ±1%".
     std::optional<std::string> code;
     bool power = false;  // a power rating was typed, which no band shows
+    // For a code without a tolerance typed, the series its kind is made in
+    // (SeriesOfCode: E96 for 3160 and 01C), which the nearest values come from.
+    std::optional<Series> series;
     // What the line holds besides the value and tolerance, which no band
     // shows, as the line under the bands names it, in the order typed:
     // "0402", "75 В", "0,1 Вт", "1,6 × 0,8 мм", "100 ppm/K", "RES".
@@ -89,8 +92,9 @@ std::optional<std::string> SetAsideLine(const Entry &entry);
 // values ("Здесь два номинала: «R1» и «10k». …"), a text unchecked that can
 // only be an EIA-96 code, an EIA-96 number or letter that does not exist,
 // negative, zero, too many digits, too small, three digits below 1 Ом, too
-// large, milli, micro, not fitted (DNP), a resistor network, no value, an English thousands comma, a unit of capacitance or
-// inductance, ±20% (no band), or a tolerance no colour has; each refusal
+// large, milli, micro, not fitted (DNP), a resistor network, no value, an
+// English thousands comma, a unit of capacitance or inductance, ±20% (no
+// band), or a tolerance no colour has; each refusal
 // carries its cause and the part of the text it concerns.
 std::variant<Entry, Refusal> ReadEntry(std::string_view text, BandCount shown, Marking marking);
 
