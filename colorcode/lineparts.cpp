@@ -205,7 +205,7 @@ std::optional<Part> ReadPower(Cursor &in, const PartPlace &) {
 }
 
 // "75 В", "1,5 кВ".
-std::optional<Part> ReadVoltage(Cursor &in, const PartPlace &) {
+std::optional<Part> ReadVoltage(Cursor &in, const PartPlace &place) {
     Cursor at = in;
     if (!at.TakeNumber()) return std::nullopt;
     const std::string_view number = Since(in, at);
@@ -214,8 +214,9 @@ std::optional<Part> ReadVoltage(Cursor &in, const PartPlace &) {
     const bool kilo = at.Take("k") || at.Take("\u043A");
     const auto volt = at.TakeOneOf(kVolts);
     if (!volt) return std::nullopt;
-    // Two digits and a Cyrillic В glued are EIA-96's B typed on a Russian layout.
-    if (glued && !kilo && *volt >= 2 && number.size() == 2) return std::nullopt;
+    // Two digits and a Cyrillic В glued are EIA-96's B typed on a Russian
+    // layout; with the box checked, two digits and any V are a code's.
+    if (glued && !kilo && (*volt >= 2 || place.codes) && number.size() == 2) return std::nullopt;
     at.TakeAnyCase("dc") || at.TakeAnyCase("ac");
     in = at;
     Part part = PartOf(PartKind::Voltage);
@@ -385,7 +386,7 @@ std::optional<Part> ReadValue(Cursor &in, const PartPlace &place) {
 // The readers, tried in this order; each with whether it reads only a
 // whole unspaced part (after white space or a field's start, up to white
 // space or the field's end). A code is read before a power or tolerance
-// and a size code (820W is the code 820 and ±0,05%; 1210 a code). The
+// (820W is the code 820 and ±0,05%). The
 // value's reader gives an unknown part
 // where what follows the value can't be read ("470J": at "J").
 struct PartReader {
@@ -415,9 +416,9 @@ constexpr std::array<PartReader, 11> kAfterValueReaders = {
     kDesignatorReader, kToleranceReader, kPowerReader,      kVoltageReader,
     kCoefficientReader, kSizeReader,     kValueReader};
 constexpr std::array<PartReader, 11> kCodeLineReaders = {
-    kNotFittedReader, kNetworkReader,    kWordReader,       kValueReader,
-    kPackageReader,   kDesignatorReader, kToleranceReader,  kPowerReader,
-    kVoltageReader,   kCoefficientReader, kSizeReader};
+    kNotFittedReader, kNetworkReader,    kWordReader,       kPackageReader,
+    kDesignatorReader, kVoltageReader,   kCoefficientReader, kSizeReader,
+    kValueReader,     kToleranceReader,  kPowerReader};
 
 }  // namespace
 

@@ -99,8 +99,10 @@ std::vector<Part> PartsOf(std::string_view text, const Fields &split, Marking ma
         for (bool first = true;; first = false) {
             in.SkipSpaces();
             if (in.AtEnd()) break;
-            const bool letter = !parts.empty() && parts.back().kind == PartKind::Value &&
-                                parts.back().value->marked;
+            // (After a size code too, which may be the value: 2220 K.)
+            const bool letter = !parts.empty() && parts.back().value &&
+                                parts.back().value->marked &&
+                                parts.back().kind != PartKind::Unknown;
             const PartPlace place{letter, first || in.AfterSpace(), row,
                                   marking == Marking::SmdCode, valueSeen};
             auto part = TakePart(in, place);
@@ -285,9 +287,17 @@ LineRead ReadLine(std::string_view text, BandCount shown, Marking marking) {
 
 std::optional<std::string> SetAsideLine(const Entry &entry) {
     if (entry.setAside.empty()) return std::nullopt;
+    // At most one line of the dialog's: the rest counted.
+    constexpr std::size_t kLongest = 64;
     std::string line = "Не влияет на цвета: ";
-    for (std::size_t i = 0; i < entry.setAside.size(); ++i)
-        line += (i ? ", " : "") + entry.setAside[i];
+    std::size_t named = 0;
+    for (; named < entry.setAside.size(); ++named) {
+        const std::string next = (named ? ", " : "") + entry.setAside[named];
+        if (named && CodePointCount(line + next) > kLongest) break;
+        line += next;
+    }
+    if (named < entry.setAside.size())
+        line += " и ещё " + std::to_string(entry.setAside.size() - named);
     return line + ".";
 }
 

@@ -46,8 +46,9 @@ struct Entry {
     std::vector<std::string> designators;
 };
 
-// "Не влияет на цвета: 0402, 75 В, 0,1 Вт.", naming what was set aside;
-// none where nothing was.
+// "Не влияет на цвета: 0402, 75 В, 0,1 Вт.", naming what was set aside (as
+// much as one line of the dialog holds, then "и ещё 3"); none where nothing
+// was.
 std::optional<std::string> SetAsideLine(const Entry &entry);
 
 // The bands that mark the value typed, or why there are none. Understood:

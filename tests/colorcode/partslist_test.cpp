@@ -108,6 +108,13 @@ TEST(PartsListLine, TheSetAsideLineNamesEachPartOnce) {
     EXPECT_EQ(SetAsideLine(entry), "Не влияет на цвета: 0402, 75 В, 0,1 Вт.");
     const auto bare = std::get<Entry>(ReadEntry("1k", BandCount::Four, Marking::Value));
     EXPECT_EQ(SetAsideLine(bare), std::nullopt);
+    // As much as one line holds; the rest counted.
+    const auto many = std::get<Entry>(ReadEntry(
+        "RES TF 4k7 0.0625W 0402 thick film 100ppm 75V 3.2mm x 2.5mm MELF chip", BandCount::Four,
+        Marking::Value));
+    EXPECT_EQ(many.setAside.size(), 10u);
+    EXPECT_EQ(SetAsideLine(many),
+              "Не влияет на цвета: RES, TF, 0,0625 Вт, 0402, thick film и ещё 5.");
     // A power rating is still told apart.
     EXPECT_TRUE(std::get<Entry>(ReadEntry("1k/0.1W", BandCount::Four, Marking::Value)).power);
 }
