@@ -9,7 +9,9 @@
 namespace colorcode {
 namespace {
 
-char Lower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
+char Lower(char c) {
+    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+}
 
 }  // namespace
 
@@ -81,8 +83,10 @@ std::optional<Decimal> Cursor::TakeNumber(bool scientific) {
     std::string fraction;
     const Cursor before = *this;
     char separator = 0;
-    if (Take(",")) separator = ',';
-    else if (Take(".")) separator = '.';
+    if (Take(","))
+        separator = ',';
+    else if (Take("."))
+        separator = '.';
     if (separator) {
         fraction = TakeDigits();
         if (fraction.empty()) {
@@ -104,10 +108,9 @@ std::optional<Decimal> Cursor::TakeNumber(bool scientific) {
 bool Cursor::AtUnitOfPower() const {
     Cursor unit = *this;
     unit.SkipSpaces();
-    if (!unit.Take("m")) unit.Take("\u043C");  // м
-    return unit.TakeAnyCase("w") ||
-           ((unit.Take("\u0412") || unit.Take("\u0432")) &&  // В в
-            (unit.Take("\u0442") || unit.Take("\u0422")));   // т Т
+    if (!unit.Take("m")) unit.Take("\u043C");                                         // м
+    return unit.TakeAnyCase("w") || ((unit.Take("\u0412") || unit.Take("\u0432")) &&  // В в
+                                     (unit.Take("\u0442") || unit.Take("\u0422")));   // т Т
 }
 
 std::int64_t Cursor::TakePowerOfTen() {

@@ -13,7 +13,9 @@ namespace {
 
 constexpr std::array<char, 3> kColumnSeparators = {'\t', ';', '|'};
 
-bool IsLatinLetter(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
+bool IsLatinLetter(char c) {
+    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
+}
 
 bool HasText(std::string_view line, std::size_t begin, std::size_t end) {
     Cursor in(line, begin, end);
@@ -62,7 +64,8 @@ bool InPowerFraction(std::string_view line, std::size_t slash) {
 
 bool EndsWithAnyCase(std::string_view text, std::string_view tail) {
     if (text.size() < tail.size()) return false;
-    return std::equal(tail.begin(), tail.end(), text.end() - static_cast<std::ptrdiff_t>(tail.size()),
+    return std::equal(tail.begin(), tail.end(),
+                      text.end() - static_cast<std::ptrdiff_t>(tail.size()),
                       [](char a, char b) { return (a | 0x20) == (b | 0x20); });
 }
 
@@ -90,8 +93,8 @@ bool CommaSeparates(std::string_view line, std::size_t at) {
     while (digits > 0 && IsDigit(line[digits - 1])) --digits;
     if (digits == 0 || !IsLatinLetter(line[digits - 1])) return false;
     const std::size_t letter = digits - 1;
-    return letter == 0 || !(IsDigit(line[letter - 1]) || line[letter - 1] == ',' ||
-                            line[letter - 1] == '.');
+    return letter == 0 ||
+           !(IsDigit(line[letter - 1]) || line[letter - 1] == ',' || line[letter - 1] == '.');
 }
 
 // A field without the double quotes a CSV file puts around it ("10k",

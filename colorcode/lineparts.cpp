@@ -12,9 +12,9 @@ namespace {
 
 // Letters that stand for a power of ten, as a prefix or in the RKM form; each
 // with its power. Latin and Cyrillic k in both cases; M and G upper-case only.
-constexpr std::array<std::string_view, 8> kPrefixes = {"k", "K", "\u043A", "\u041A",  // к К
-                                                       "M", "\u041C",                  // М
-                                                       "G", "\u0413"};                 // Г
+constexpr std::array<std::string_view, 8> kPrefixes = {"k", "K",      "\u043A", "\u041A",  // к К
+                                                       "M", "\u041C",                      // М
+                                                       "G", "\u0413"};                     // Г
 constexpr std::array<int, 8> kPrefixPowers = {3, 3, 3, 3, 6, 6, 9, 9};
 // Milli, Latin and Cyrillic: never a resistor's value.
 constexpr std::array<std::string_view, 2> kMilliLetters = {"m", "\u043C"};  // м
@@ -44,9 +44,15 @@ struct ToleranceLetter {
     std::string_view letter;
     std::int32_t hundredths;
 };
-constexpr std::array<ToleranceLetter, 9> kToleranceLetters = {{
-    {"W", 5}, {"B", 10}, {"C", 25}, {"D", 50}, {"F", 100}, {"G", 200}, {"J", 500},
-    {"K", 1000}, {"M", kNoBandToleranceHundredths}}};
+constexpr std::array<ToleranceLetter, 9> kToleranceLetters = {{{"W", 5},
+                                                               {"B", 10},
+                                                               {"C", 25},
+                                                               {"D", 50},
+                                                               {"F", 100},
+                                                               {"G", 200},
+                                                               {"J", 500},
+                                                               {"K", 1000},
+                                                               {"M", kNoBandToleranceHundredths}}};
 
 // The unit word; nothing taken where none stands.
 OhmWord TakeOhmWord(Cursor &in) {
@@ -131,34 +137,34 @@ std::optional<Tolerance> TakeTolerance(Cursor &in, bool letter) {
 }
 
 // Packages' size codes (inches), as parts lists write them.
-constexpr std::array<std::string_view, 13> kPackageCodes = {
-    "01005", "0201", "0402", "0603", "0805", "1008", "1206",
-    "1210",  "1812", "2010", "2220", "2512", "2816"};
+constexpr std::array<std::string_view, 13> kPackageCodes = {"01005", "0201", "0402", "0603", "0805",
+                                                            "1008",  "1206", "1210", "1812", "2010",
+                                                            "2220",  "2512", "2816"};
 // Packages by name, in any case.
-constexpr std::array<std::string_view, 7> kPackageNames = {"MiniMELF", "MicroMELF", "MELF",
-                                                           "SMD", "SMT", "THT", "TH"};
+constexpr std::array<std::string_view, 7> kPackageNames = {"MiniMELF", "MicroMELF", "MELF", "SMD",
+                                                           "SMT",      "THT",       "TH"};
 // The words of a part's kind and make, in any case; the longer first.
 constexpr std::array<std::string_view, 22> kKindWords = {
-    "thick film", "thin film", "metal film", "carbon film", "metal oxide", "resistors",
-    "resistor",   "res",       "tf",         "mf",          "cf",          "mo",
-    "carbon",     "chip",      "film",       "thick",       "thin",        "metal",
+    "thick film", "thin film", "metal film",   "carbon film", "metal oxide", "resistors",
+    "resistor",   "res",       "tf",           "mf",          "cf",          "mo",
+    "carbon",     "chip",      "film",         "thick",       "thin",        "metal",
     "wirewound",  "ww",        "smd resistor", "fixed"};
 constexpr std::array<std::string_view, 6> kKindWordsCyrillic = {
-    "\u0420\u0435\u0437\u0438\u0441\u0442\u043E\u0440\u044B",   // Резисторы
-    "\u0440\u0435\u0437\u0438\u0441\u0442\u043E\u0440\u044B",   // резисторы
-    "\u0420\u0415\u0417\u0418\u0421\u0422\u041E\u0420",         // РЕЗИСТОР
-    "\u0420\u0435\u0437\u0438\u0441\u0442\u043E\u0440",         // Резистор
-    "\u0440\u0435\u0437\u0438\u0441\u0442\u043E\u0440",         // резистор
-    "\u0427\u0418\u041F"};                                      // ЧИП
+    "\u0420\u0435\u0437\u0438\u0441\u0442\u043E\u0440\u044B",  // Резисторы
+    "\u0440\u0435\u0437\u0438\u0441\u0442\u043E\u0440\u044B",  // резисторы
+    "\u0420\u0415\u0417\u0418\u0421\u0422\u041E\u0420",        // РЕЗИСТОР
+    "\u0420\u0435\u0437\u0438\u0441\u0442\u043E\u0440",        // Резистор
+    "\u0440\u0435\u0437\u0438\u0441\u0442\u043E\u0440",        // резистор
+    "\u0427\u0418\u041F"};                                     // ЧИП
 // Not fitted: the marks a parts list puts in place of a value, in any case.
-constexpr std::array<std::string_view, 8> kNotFitted = {"DNP", "DNF", "DNI", "N/A", "n.c.",
-                                                        "NC",  "NA",  "NF"};
+constexpr std::array<std::string_view, 8> kNotFitted = {"DNP",  "DNF", "DNI", "N/A",
+                                                        "n.c.", "NC",  "NA",  "NF"};
 constexpr std::array<std::string_view, 2> kDashes = {"\u2014", "\u2013"};  // — –
 // A resistor network or array, in any case.
 constexpr std::array<std::string_view, 3> kNetworkWords = {"array", "network", "rmat"};
 constexpr std::array<std::string_view, 3> kTimes = {"\u00D7", "\u0445", "\u0425"};  // × х Х
 constexpr std::array<std::string_view, 2> kMillimetres = {"mm", "\u043C\u043C"};    // мм
-constexpr std::array<std::string_view, 4> kVolts = {"V", "v", "\u0412", "\u0432"};   // В в
+constexpr std::array<std::string_view, 4> kVolts = {"V", "v", "\u0412", "\u0432"};  // В в
 
 // The text from `from` to the cursor.
 std::string_view Since(const Cursor &from, const Cursor &to) {
@@ -227,8 +233,8 @@ std::optional<Part> ReadVoltage(Cursor &in, const PartPlace &place) {
 // "100 ppm/K": ±100ppm, 50 ppm/K, 25ppm/°C, TC100, TCR 50, ТКС 100.
 std::optional<Part> ReadTemperatureCoefficient(Cursor &in, const PartPlace &) {
     Cursor at = in;
-    const bool named = at.TakeAnyCase("tcr") || at.TakeAnyCase("tc") ||
-                       at.Take("\u0422\u041A\u0421");  // ТКС
+    const bool named =
+        at.TakeAnyCase("tcr") || at.TakeAnyCase("tc") || at.Take("\u0422\u041A\u0421");  // ТКС
     at.SkipSpaces();
     if (!named) at.Take("\u00B1") || at.Take("+/-") || at.Take("+-");
     const std::string digits = at.TakeDigits();
@@ -403,22 +409,21 @@ constexpr PartReader kNotFittedReader{PartKind::NotFitted, true, ReadNotFitted},
     kPowerReader{PartKind::Power, false, ReadPower},
     kVoltageReader{PartKind::Voltage, true, ReadVoltage},
     kCoefficientReader{PartKind::TemperatureCoefficient, true, ReadTemperatureCoefficient},
-    kSizeReader{PartKind::Size, true, ReadSize},
-    kValueReader{PartKind::Value, false, ReadValue};
+    kSizeReader{PartKind::Size, true, ReadSize}, kValueReader{PartKind::Value, false, ReadValue};
 // Before the line's value: a number is the value ("50 %" is 50 and a part
 // not read, as ever); after it, a tolerance (4k7 5 %).
 constexpr std::array<PartReader, 11> kBeforeValueReaders = {
-    kNotFittedReader, kNetworkReader,    kWordReader,       kPackageReader,
+    kNotFittedReader,  kNetworkReader,   kWordReader,        kPackageReader,
     kDesignatorReader, kVoltageReader,   kCoefficientReader, kSizeReader,
-    kValueReader,     kToleranceReader,  kPowerReader};
+    kValueReader,      kToleranceReader, kPowerReader};
 constexpr std::array<PartReader, 11> kAfterValueReaders = {
-    kNotFittedReader, kNetworkReader,    kWordReader,       kPackageReader,
-    kDesignatorReader, kToleranceReader, kPowerReader,      kVoltageReader,
-    kCoefficientReader, kSizeReader,     kValueReader};
+    kNotFittedReader,   kNetworkReader,   kWordReader,  kPackageReader,
+    kDesignatorReader,  kToleranceReader, kPowerReader, kVoltageReader,
+    kCoefficientReader, kSizeReader,      kValueReader};
 constexpr std::array<PartReader, 11> kCodeLineReaders = {
-    kNotFittedReader, kNetworkReader,    kWordReader,       kPackageReader,
+    kNotFittedReader,  kNetworkReader,   kWordReader,        kPackageReader,
     kDesignatorReader, kVoltageReader,   kCoefficientReader, kSizeReader,
-    kValueReader,     kToleranceReader,  kPowerReader};
+    kValueReader,      kToleranceReader, kPowerReader};
 
 }  // namespace
 
@@ -442,8 +447,8 @@ std::optional<Value> TakeValue(Cursor &in) {
             value.number =
                 DecimalOf(before + after, power - static_cast<std::int64_t>(after.size()));
             value.marked = true;
-            value.written = {start.At(), in.At(), power, 0, {}, std::string(letter),
-                             !before.empty()};
+            value.written = {start.At(),          in.At(),        power, 0, {},
+                             std::string(letter), !before.empty()};
             in.SkipSpaces();
             TakeOhmWord(in);
             return value;
@@ -456,8 +461,13 @@ std::optional<Value> TakeValue(Cursor &in) {
     if (!number) return std::nullopt;
     Value value;
     value.number = *number;
-    value.written = {start.At(), number->mantissaEnd, static_cast<int>(number->scientific),
-                     number->separator, number->groupSpace, {}, true};
+    value.written = {start.At(),
+                     number->mantissaEnd,
+                     static_cast<int>(number->scientific),
+                     number->separator,
+                     number->groupSpace,
+                     {},
+                     true};
     in.SkipSpaces();
     if (TakeOtherUnit(in)) return Refused(Cause::NotResistance);
     if (TakeMicro(in)) return Refused(Cause::Micro);
@@ -509,7 +519,7 @@ std::optional<Value> TakeCode(Cursor &in) {
 std::optional<Part> TakePart(Cursor &in, const PartPlace &place) {
     const Cursor start = in;
     std::optional<Part> unknown;  // a value with what can't be read after it
-    const auto &readers = place.codes        ? kCodeLineReaders
+    const auto &readers = place.codes       ? kCodeLineReaders
                           : place.valueSeen ? kAfterValueReaders
                                             : kBeforeValueReaders;
     for (const PartReader &reader : readers) {

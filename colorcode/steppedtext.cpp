@@ -25,10 +25,13 @@ bool ReadsAs(std::string_view text, BandCount shown, const Entry &before, Nomina
     const auto *entry = std::get_if<Entry>(&read.result);
     if (!entry) return false;
     const auto got = ValueOf(entry->reading);
-    const auto tolerance = [](const Entry &e) { return e.reading.bands[ToleranceBand(e.reading.count)]; };
+    const auto tolerance = [](const Entry &e) {
+        return e.reading.bands[ToleranceBand(e.reading.count)];
+    };
     return got && Normal(*got).significand == Normal(value).significand &&
-           Normal(*got).exponent == Normal(value).exponent && tolerance(*entry) == tolerance(before) &&
-           entry->setAside == before.setAside && entry->designators == before.designators;
+           Normal(*got).exponent == Normal(value).exponent &&
+           tolerance(*entry) == tolerance(before) && entry->setAside == before.setAside &&
+           entry->designators == before.designators;
 }
 
 }  // namespace
@@ -49,11 +52,13 @@ std::optional<std::string> SteppedText(std::string_view typed, BandCount shown,
     if (!entry) return std::nullopt;
     const auto tolerance = entry->reading.bands[ToleranceBand(entry->reading.count)];
     const auto value = ValueOf(entry->reading);
-    const auto next = value ? NextInSeries(*value, SeriesOfTolerance(
-                                                       tolerance ? std::optional(Describe(*tolerance).toleranceHundredths)
-                                                                 : keptTolerance),
-                                           step)
-                            : std::nullopt;
+    const auto next =
+        value ? NextInSeries(*value,
+                             SeriesOfTolerance(
+                                 tolerance ? std::optional(Describe(*tolerance).toleranceHundredths)
+                                           : keptTolerance),
+                             step)
+              : std::nullopt;
     if (!next) return std::nullopt;
     const Written &w = read.written;
     const std::string digits = std::to_string(next->significand);
@@ -62,8 +67,8 @@ std::optional<std::string> SteppedText(std::string_view typed, BandCount shown,
     if (w.letter.empty()) {
         // The separator typed; else the one the stepping began with; else a
         // point in a text written the English way, a comma in any other.
-        const char point = w.separator ? w.separator
-                           : separator ? separator
+        const char point = w.separator    ? w.separator
+                           : separator    ? separator
                            : read.english ? '.'
                                           : ',';
         written = DecimalText(digits, exponent, point, w.groupSpace);

@@ -166,54 +166,57 @@ std::variant<LineParts, Refusal> Sorted(std::string_view text, const std::vector
     // codes (1210).
     std::vector<const Part *> bare, designators, sizeCodes;
     const auto setAside = [&](const Part &part) {
-        if (std::find(line.setAside.begin(), line.setAside.end(), part.named) == line.setAside.end())
+        if (std::find(line.setAside.begin(), line.setAside.end(), part.named) ==
+            line.setAside.end())
             line.setAside.push_back(part.named);
     };
     for (const Part &part : parts) {
         switch (part.kind) {
-        case PartKind::Unknown:
-            if (!otherColumn(part)) return Unreadable(part.named, shown, marking);
-            break;
-        case PartKind::Value: {
-            const Value &value = *part.value;
-            if (value.refusal) return *value.refusal;
-            if (part.negative) return Refuse(Cause::Negative, TextOf(text, part));
-            if (row && IsBare(value)) {
-                bare.push_back(&part);
-            } else if (!line.value) {
-                line.value = &part;
-            } else if (!(row && SameValue(*line.value->value, value))) {
-                const std::string_view first = TextOf(text, *line.value),
-                                       next = TextOf(text, part);
-                return Refuse(Cause::TwoValues, next, {Quoted(first), Quoted(next)});
+            case PartKind::Unknown:
+                if (!otherColumn(part)) return Unreadable(part.named, shown, marking);
+                break;
+            case PartKind::Value: {
+                const Value &value = *part.value;
+                if (value.refusal) return *value.refusal;
+                if (part.negative) return Refuse(Cause::Negative, TextOf(text, part));
+                if (row && IsBare(value)) {
+                    bare.push_back(&part);
+                } else if (!line.value) {
+                    line.value = &part;
+                } else if (!(row && SameValue(*line.value->value, value))) {
+                    const std::string_view first = TextOf(text, *line.value),
+                                           next = TextOf(text, part);
+                    return Refuse(Cause::TwoValues, next, {Quoted(first), Quoted(next)});
+                }
+                break;
             }
-            break;
-        }
-        case PartKind::Tolerance:
-            if (!line.tolerance) {
-                line.tolerance = &part;
-            } else if (!(row && line.tolerance->tolerance.hundredths == part.tolerance.hundredths)) {
-                return Unreadable(PartAround(text, {part.begin, part.end}, part.begin), shown,
-                                  marking);
-            }
-            break;
-        case PartKind::Power:
-            if (power && !(row && power->named == part.named))
-                return Unreadable(PartAround(text, {part.begin, part.end}, part.begin), shown,
-                                  marking);
-            power = &part;
-            line.power = true;
-            setAside(part);
-            break;
-        case PartKind::Package:
-        case PartKind::Designator:
-            if (part.value)
-                (part.kind == PartKind::Designator ? designators : sizeCodes).push_back(&part);
-            if (part.kind == PartKind::Designator) line.designators.push_back(part.named);
-            else setAside(part);
-            break;
-        default:
-            setAside(part);
+            case PartKind::Tolerance:
+                if (!line.tolerance) {
+                    line.tolerance = &part;
+                } else if (!(row &&
+                             line.tolerance->tolerance.hundredths == part.tolerance.hundredths)) {
+                    return Unreadable(PartAround(text, {part.begin, part.end}, part.begin), shown,
+                                      marking);
+                }
+                break;
+            case PartKind::Power:
+                if (power && !(row && power->named == part.named))
+                    return Unreadable(PartAround(text, {part.begin, part.end}, part.begin), shown,
+                                      marking);
+                power = &part;
+                line.power = true;
+                setAside(part);
+                break;
+            case PartKind::Package:
+            case PartKind::Designator:
+                if (part.value)
+                    (part.kind == PartKind::Designator ? designators : sizeCodes).push_back(&part);
+                if (part.kind == PartKind::Designator)
+                    line.designators.push_back(part.named);
+                else
+                    setAside(part);
+                break;
+            default: setAside(part);
         }
     }
     if (!line.value) {
@@ -247,15 +250,16 @@ std::variant<Entry, Refusal> JudgeLine(const LineParts &line, BandCount shown) {
     const auto tolerance = typed ? typed->hundredths : implied;
     // "1,000 Ohm": a thousand to an English writer, one ohm to a Russian one.
     // Where both readings are refused alike, that is the reason.
-    auto judged = BandsOfValue(value.number.digits, value.number.exponent, shown, withTolerance,
-                               tolerance);
+    auto judged =
+        BandsOfValue(value.number.digits, value.number.exponent, shown, withTolerance, tolerance);
     const bool english = value.word == OhmWord::English || (typed && typed->english);
     if (value.number.englishThousands && english) {
         const auto thousands = BandsOfValue(value.number.digits, value.number.exponent + 3, shown,
                                             withTolerance, tolerance);
         const auto *a = std::get_if<Refusal>(&judged);
         const auto *b = std::get_if<Refusal>(&thousands);
-        if (!a || !b || a->reason != b->reason) return AmbiguousComma(*value.number.englishThousands);
+        if (!a || !b || a->reason != b->reason)
+            return AmbiguousComma(*value.number.englishThousands);
     }
     if (const auto *refusal = std::get_if<Refusal>(&judged)) return *refusal;
     Entry entry{std::get<Reading>(judged), std::nullopt, line.power, std::nullopt, line.setAside,

@@ -28,7 +28,9 @@ struct LineCase {
     Texts setAside;
     Texts designators = {};
 };
-void PrintTo(const LineCase &c, std::ostream *os) { *os << '"' << c.text << '"'; }
+void PrintTo(const LineCase &c, std::ostream *os) {
+    *os << '"' << c.text << '"';
+}
 
 const LineCase kLines[] = {
     // Fields joined by slashes, the tolerance in a field of its own.
@@ -40,9 +42,13 @@ const LineCase kLines[] = {
     {"SlashFractionKept", "4k7/1/4W", Four(Yellow, Violet, Red), {"1/4 Вт"}},
     // Voltage ratings after the power.
     {"Voltage", "1k ±1% 75V 0.1W", Four(Brown, Black, Red, Brown), {"75 В", "0,1 Вт"}},
-    {"VoltageCyrillic", "270R ±1% 150 В 0.125W", Four(Red, Violet, Brown, Brown),
+    {"VoltageCyrillic",
+     "270R ±1% 150 В 0.125W",
+     Four(Red, Violet, Brown, Brown),
      {"150 В", "0,125 Вт"}},
-    {"MilliwattsAndVolts", "1k ±1% 50V 62.5mW", Four(Brown, Black, Red, Brown),
+    {"MilliwattsAndVolts",
+     "1k ±1% 50V 62.5mW",
+     Four(Brown, Black, Red, Brown),
      {"50 В", "62,5 мВт"}},
     // Packages and sizes.
     {"PackageAfter", "2.2k 0603", Four(Red, Red, Red), {"0603"}},
@@ -56,15 +62,25 @@ const LineCase kLines[] = {
     {"PpmPerKelvin", "10k 50 ppm/K", Four(Brown, Black, Orange), {"50 ppm/K"}},
     {"Tc", "TC100 10k", Four(Brown, Black, Orange), {"100 ppm/K"}},
     // A distributor's description: the value anywhere.
-    {"DescriptionTf", "RES TF 1/16W 470 OHM 5% 0402", Four(Yellow, Violet, Brown, Gold),
+    {"DescriptionTf",
+     "RES TF 1/16W 470 OHM 5% 0402",
+     Four(Yellow, Violet, Brown, Gold),
      {"RES", "TF", "1/16 Вт", "0402"}},
-    {"DescriptionSmd", "RES 22K OHM 1/10W 5% 0402 SMD", Four(Red, Red, Orange, Gold),
+    {"DescriptionSmd",
+     "RES 22K OHM 1/10W 5% 0402 SMD",
+     Four(Red, Red, Orange, Gold),
      {"RES", "1/10 Вт", "0402", "SMD"}},
-    {"DescriptionWatts", "RES TF 51K OHM 1% 0.0625W 0402", Four(Green, Brown, Orange, Brown),
+    {"DescriptionWatts",
+     "RES TF 51K OHM 1% 0.0625W 0402",
+     Four(Green, Brown, Orange, Brown),
      {"RES", "TF", "0,0625 Вт", "0402"}},
-    {"DescriptionPoint", "RES 12.0K OHM 1/16W 1% 0402 SMD", Four(Brown, Red, Orange, Brown),
+    {"DescriptionPoint",
+     "RES 12.0K OHM 1/16W 1% 0402 SMD",
+     Four(Brown, Red, Orange, Brown),
      {"RES", "1/16 Вт", "0402", "SMD"}},
-    {"KindWords", "Thick Film Chip Resistor 4k7", Four(Yellow, Violet, Red),
+    {"KindWords",
+     "Thick Film Chip Resistor 4k7",
+     Four(Yellow, Violet, Red),
      {"Thick Film", "Chip", "Resistor"}},
     {"KindRussian", "Резистор 4,7 кОм 5%", Four(Yellow, Violet, Red, Gold), {"Резистор"}},
     {"MetalFilm", "metal film 10k MF", Four(Brown, Black, Orange), {"metal film", "MF"}},
@@ -79,9 +95,16 @@ const LineCase kLines[] = {
     {"SizeCodeAlone", "1210", Five(Brown, Red, Brown, Brown), {}},
     {"SizeCodeWithUnit", "1210 Ом 0402", Five(Brown, Red, Brown, Brown), {"0402"}},
     // Whole rows of a BOM.
-    {"RowSemicolons", "R14;4k7;Stackpole;RMCF0402FT4K70;RES 4.7K OHM 1/16W 1% 0402",
-     Four(Yellow, Violet, Red, Brown), {"RES", "1/16 Вт", "0402"}, {"R14"}},
-    {"RowCsvQuoted", "\"R1,R2\",\"10k\",\"R_0603\",2", Four(Brown, Black, Orange), {}, {"R1", "R2"}},
+    {"RowSemicolons",
+     "R14;4k7;Stackpole;RMCF0402FT4K70;RES 4.7K OHM 1/16W 1% 0402",
+     Four(Yellow, Violet, Red, Brown),
+     {"RES", "1/16 Вт", "0402"},
+     {"R14"}},
+    {"RowCsvQuoted",
+     "\"R1,R2\",\"10k\",\"R_0603\",2",
+     Four(Brown, Black, Orange),
+     {},
+     {"R1", "R2"}},
     {"RowQuantityFirst", "1;R14;0402;4k7", Four(Yellow, Violet, Red), {"0402"}, {"R14"}},
     {"RowTabs", "R3\t100R\t0805\tYageo", Four(Brown, Black, Brown), {"0805"}, {"R3"}},
     {"RowDesignatorIsTheValue", "R47;0402;Yageo", Four(Yellow, Violet, Silver), {"0402"}},
@@ -103,15 +126,15 @@ INSTANTIATE_TEST_SUITE_P(Lines, PartsListLine, testing::ValuesIn(kLines),
                          [](const auto &info) { return std::string(info.param.name); });
 
 TEST(PartsListLine, TheSetAsideLineNamesEachPartOnce) {
-    const auto entry = std::get<Entry>(ReadEntry("0402 1k ±1% 75V 0.1W", BandCount::Four,
-                                                 Marking::Value));
+    const auto entry =
+        std::get<Entry>(ReadEntry("0402 1k ±1% 75V 0.1W", BandCount::Four, Marking::Value));
     EXPECT_EQ(SetAsideLine(entry), "Не влияет на цвета: 0402, 75 В, 0,1 Вт.");
     const auto bare = std::get<Entry>(ReadEntry("1k", BandCount::Four, Marking::Value));
     EXPECT_EQ(SetAsideLine(bare), std::nullopt);
     // As much as one line holds; the rest counted.
-    const auto many = std::get<Entry>(ReadEntry(
-        "RES TF 4k7 0.0625W 0402 thick film 100ppm 75V 3.2mm x 2.5mm MELF chip", BandCount::Four,
-        Marking::Value));
+    const auto many = std::get<Entry>(
+        ReadEntry("RES TF 4k7 0.0625W 0402 thick film 100ppm 75V 3.2mm x 2.5mm MELF chip",
+                  BandCount::Four, Marking::Value));
     EXPECT_EQ(many.setAside.size(), 10u);
     EXPECT_EQ(SetAsideLine(many),
               "Не влияет на цвета: RES, TF, 0,0625 Вт, 0402, thick film и ещё 5.");
@@ -126,7 +149,9 @@ struct CauseCase {
     std::string_view field;  // the part it concerns
     Marking marking = Marking::Value;
 };
-void PrintTo(const CauseCase &c, std::ostream *os) { *os << '"' << c.text << '"'; }
+void PrintTo(const CauseCase &c, std::ostream *os) {
+    *os << '"' << c.text << '"';
+}
 
 const CauseCase kCauses[] = {
     {"Empty", "  ", Cause::Empty, ""},
@@ -270,7 +295,9 @@ struct StepCase {
     std::optional<std::string> stepped;
     char separator = 0;  // the one the stepping began with
 };
-void PrintTo(const StepCase &c, std::ostream *os) { *os << '"' << c.text << '"'; }
+void PrintTo(const StepCase &c, std::ostream *os) {
+    *os << '"' << c.text << '"';
+}
 
 const std::string kPaddedToTheLimit = "7R" + std::string(kLongestValueText - 2, ' ');
 
@@ -325,10 +352,17 @@ TEST(SteppedLine, FormatCharactersAreSkipped) {
 struct Extra {
     const char *text, *named;
 };
-const Extra kExtras[] = {{"0402", "0402"},       {"R0603", "R0603"},     {"75V", "75 В"},
-                         {"150 В", "150 В"},     {"0.1W", "0,1 Вт"},     {"1/4 W", "1/4 Вт"},
-                         {"100ppm", "100 ppm/K"}, {"RES", "RES"},        {"thick film", "thick film"},
-                         {"3,2 × 2,5 мм", "3,2 × 2,5 мм"}, {"SMD", "SMD"}};
+const Extra kExtras[] = {{"0402", "0402"},
+                         {"R0603", "R0603"},
+                         {"75V", "75 В"},
+                         {"150 В", "150 В"},
+                         {"0.1W", "0,1 Вт"},
+                         {"1/4 W", "1/4 Вт"},
+                         {"100ppm", "100 ppm/K"},
+                         {"RES", "RES"},
+                         {"thick film", "thick film"},
+                         {"3,2 × 2,5 мм", "3,2 × 2,5 мм"},
+                         {"SMD", "SMD"}};
 
 // Every reading, written with the fields a parts list writes around it
 // (packages, voltages, power, a description before and after, slashes,
@@ -358,8 +392,7 @@ TEST(PartsListLine, EveryReadingWithFieldsAroundItComesBack) {
                 const Extra &extra = kExtras[below(std::size(kExtras))];
                 const bool power = std::string_view(extra.named).ends_with("Вт");
                 if (std::any_of(chosen.begin(), chosen.end(), [&](const Extra *c) {
-                        return c == &extra ||
-                               (power && std::string_view(c->named).ends_with("Вт"));
+                        return c == &extra || (power && std::string_view(c->named).ends_with("Вт"));
                     }))
                     continue;
                 chosen.push_back(&extra);
@@ -383,8 +416,8 @@ TEST(PartsListLine, EveryReadingWithFieldsAroundItComesBack) {
             // every fifth text: stepping reads each text three times over).
             const auto hundredths =
                 reading.bands[roles.size() - 1]
-                    ? std::optional(colorcode::Describe(*reading.bands[roles.size() - 1])
-                                        .toleranceHundredths)
+                    ? std::optional(
+                          colorcode::Describe(*reading.bands[roles.size() - 1]).toleranceHundredths)
                     : std::nullopt;
             for (const Step step : {Step::Up, Step::Down}) {
                 if (texts % 5) break;

@@ -3,13 +3,12 @@
 // The value dialog with a parts list's lines: the line under the bands that
 // names what was set aside, a code's nearest values, and Up and Down that
 // keep how the line is written.
+#include <gtest/gtest.h>
+
 #include <QCheckBox>
 #include <QLineEdit>
 #include <QTest>
 #include <QTimer>
-
-#include <gtest/gtest.h>
-
 #include <functional>
 
 #include "bandline.h"
@@ -38,10 +37,12 @@ TEST(ValueDialogPartsList, TheLineUnderTheBandsNamesWhatIsSetAside) {
         const char *text;
         const char *line;
     } cases[] = {
-        {"1k ±1% 75V 0.1W", "4 полосы: Коричневый Черный Красный Коричневый\n"
-                            "Не влияет на цвета: 75 В, 0,1 Вт."},
-        {"4k7 0.25W", "4 полосы: Желтый Фиолетовый Красный — без допуска\n"
-                      "Не влияет на цвета: 0,25 Вт."},
+        {"1k ±1% 75V 0.1W",
+         "4 полосы: Коричневый Черный Красный Коричневый\n"
+         "Не влияет на цвета: 75 В, 0,1 Вт."},
+        {"4k7 0.25W",
+         "4 полосы: Желтый Фиолетовый Красный — без допуска\n"
+         "Не влияет на цвета: 0,25 Вт."},
         {"R14;4k7;Stackpole;RMCF0402FT4K70;RES 4.7K OHM 1/16W 1% 0402",
          "4 полосы: Желтый Фиолетовый Красный Коричневый\n"
          "Не влияет на цвета: RES, 1/16 Вт, 0402."},
@@ -70,12 +71,15 @@ TEST(ValueDialogPartsList, AFourDigitCodeIsJudgedInE96) {
         notInE96 = ui.BandLine1->Text();
         dialog.reject();
     });
-    dialog.Ask({BandCount::Four, {colorcode::Colour::Red, colorcode::Colour::Red,
-                                  colorcode::Colour::Red, colorcode::Colour::Gold}},
+    dialog.Ask({BandCount::Four,
+                {colorcode::Colour::Red, colorcode::Colour::Red, colorcode::Colour::Red,
+                 colorcode::Colour::Gold}},
                QString(), colorcode::Marking::SmdCode);
-    EXPECT_EQ(inE96.toStdString(), "Код 3160: 316 × 10⁰ = 316 Ом\n"
-                                   "5 полос: Оранжевый Коричневый Голубой Черный Золотистый — допуск как был: ±5%");
-    EXPECT_TRUE(notInE96.endsWith(QStringLiteral("В ряду E96 ближайшие: 309 Ом (−1,9%) и 316 Ом (+0,3%)")))
+    EXPECT_EQ(inE96.toStdString(),
+              "Код 3160: 316 × 10⁰ = 316 Ом\n"
+              "5 полос: Оранжевый Коричневый Голубой Черный Золотистый — допуск как был: ±5%");
+    EXPECT_TRUE(
+        notInE96.endsWith(QStringLiteral("В ряду E96 ближайшие: 309 Ом (−1,9%) и 316 Ом (+0,3%)")))
         << notInE96.toStdString();
 }
 
