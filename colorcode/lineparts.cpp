@@ -389,12 +389,10 @@ std::optional<Part> ReadValue(Cursor &in, const PartPlace &place) {
     return part;
 }
 
-// The readers, tried in this order; each with whether it reads only a
-// whole unspaced part (after white space or a field's start, up to white
-// space or the field's end). A code is read before a power or tolerance
-// (820W is the code 820 and ±0,05%). The
-// value's reader gives an unknown part
-// where what follows the value can't be read ("470J": at "J").
+// The readers, each with whether it reads only a whole unspaced part
+// (after white space or a field's start, up to white space or the field's
+// end). The value's reader gives an unknown part where what follows the
+// value can't be read ("470J": at "J").
 struct PartReader {
     PartKind kind;
     bool wholePart;
@@ -410,8 +408,10 @@ constexpr PartReader kNotFittedReader{PartKind::NotFitted, true, ReadNotFitted},
     kVoltageReader{PartKind::Voltage, true, ReadVoltage},
     kCoefficientReader{PartKind::TemperatureCoefficient, true, ReadTemperatureCoefficient},
     kSizeReader{PartKind::Size, true, ReadSize}, kValueReader{PartKind::Value, false, ReadValue};
-// Before the line's value: a number is the value ("50 %" is 50 and a part
-// not read, as ever); after it, a tolerance (4k7 5 %).
+// The orders they are tried in. Before the line's value, a number is the
+// value ("50 %" is 50 and a part not read, as ever); after it, a tolerance
+// (4k7 5 %). A code always as before the value: before a power or
+// tolerance (820W is the code 820 and ±0,05%).
 constexpr std::array<PartReader, 11> kBeforeValueReaders = {
     kNotFittedReader,  kNetworkReader,   kWordReader,        kPackageReader,
     kDesignatorReader, kVoltageReader,   kCoefficientReader, kSizeReader,
@@ -420,10 +420,6 @@ constexpr std::array<PartReader, 11> kAfterValueReaders = {
     kNotFittedReader,   kNetworkReader,   kWordReader,  kPackageReader,
     kDesignatorReader,  kToleranceReader, kPowerReader, kVoltageReader,
     kCoefficientReader, kSizeReader,      kValueReader};
-constexpr std::array<PartReader, 11> kCodeLineReaders = {
-    kNotFittedReader,  kNetworkReader,   kWordReader,        kPackageReader,
-    kDesignatorReader, kVoltageReader,   kCoefficientReader, kSizeReader,
-    kValueReader,      kToleranceReader, kPowerReader};
 
 }  // namespace
 
@@ -519,9 +515,8 @@ std::optional<Value> TakeCode(Cursor &in) {
 std::optional<Part> TakePart(Cursor &in, const PartPlace &place) {
     const Cursor start = in;
     std::optional<Part> unknown;  // a value with what can't be read after it
-    const auto &readers = place.codes       ? kCodeLineReaders
-                          : place.valueSeen ? kAfterValueReaders
-                                            : kBeforeValueReaders;
+    const auto &readers =
+        place.valueSeen && !place.codes ? kAfterValueReaders : kBeforeValueReaders;
     for (const PartReader &reader : readers) {
         if (reader.wholePart && !place.apart) continue;
         Cursor at = in;
@@ -538,6 +533,10 @@ std::optional<Part> TakePart(Cursor &in, const PartPlace &place) {
         return part;
     }
     return unknown;
+}
+
+bool IsDash(std::string_view named) {
+    return std::find(kDashes.begin(), kDashes.end(), named) != kDashes.end();
 }
 
 bool IsBare(const Value &value) {

@@ -113,6 +113,9 @@ struct PartPlace {
 // takes it; none, taking nothing, where none does.
 std::optional<Part> TakePart(Cursor &in, const PartPlace &place);
 
+// Whether a part not fitted is marked with a dash (—, –) rather than a word.
+bool IsDash(std::string_view named);
+
 // Whether a value is a bare whole number ("470", "2"), as a quantity is written.
 bool IsBare(const Value &value);
 

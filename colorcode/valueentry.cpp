@@ -153,10 +153,9 @@ std::variant<LineParts, Refusal> Sorted(std::string_view text, const std::vector
         return row && !read && named;
     };
     for (const Part &part : parts) {
-        if (part.kind == PartKind::NotFitted) {
-            const bool dash = part.named.find_first_of("\xE2") == 0;  // — or –
-            return Refuse(Cause::NotFitted, part.named, {dash ? "DNP" : part.named});
-        }
+        if (part.kind == PartKind::NotFitted)  // a dash (—) is named as DNP
+            return Refuse(Cause::NotFitted, part.named,
+                          {IsDash(part.named) ? std::string_view("DNP") : part.named});
         if (part.kind == PartKind::Network) return Refuse(Cause::Network, part.named);
     }
     LineParts line;
