@@ -134,7 +134,7 @@ Fields SplitFields(std::string_view line) {
         if (column) {
             close(at);
             newColumn = true;
-        } else if (c == '/' && between && SlashSeparates(line, at)) {
+        } else if (c == '(' || c == ')' || (c == '/' && between && SlashSeparates(line, at))) {
             close(at);
         }
     }

@@ -140,15 +140,53 @@ std::optional<Tolerance> TakeTolerance(Cursor &in, bool letter) {
 constexpr std::array<std::string_view, 13> kPackageCodes = {"01005", "0201", "0402", "0603", "0805",
                                                             "1008",  "1206", "1210", "1812", "2010",
                                                             "2220",  "2512", "2816"};
+// The same sizes' metric codes (1608 is 0603).
+constexpr std::array<std::string_view, 11> kMetricCodes = {
+    "1005", "1608", "2012", "3216", "3225", "3246", "4532", "5025", "5750", "6332", "7142"};
+// Both, one table.
+constexpr auto kSizeCodes = [] {
+    std::array<std::string_view, kPackageCodes.size() + kMetricCodes.size()> all{};
+    std::copy(kPackageCodes.begin(), kPackageCodes.end(), all.begin());
+    std::copy(kMetricCodes.begin(), kMetricCodes.end(), all.begin() + kPackageCodes.size());
+    return all;
+}();
 // Packages by name, in any case.
 constexpr std::array<std::string_view, 7> kPackageNames = {"MiniMELF", "MicroMELF", "MELF", "SMD",
                                                            "SMT",      "THT",       "TH"};
 // The words of a part's kind and make, in any case; the longer first.
-constexpr std::array<std::string_view, 22> kKindWords = {
-    "thick film", "thin film", "metal film",   "carbon film", "metal oxide", "resistors",
-    "resistor",   "res",       "tf",           "mf",          "cf",          "mo",
-    "carbon",     "chip",      "film",         "thick",       "thin",        "metal",
-    "wirewound",  "ww",        "smd resistor", "fixed"};
+constexpr std::array<std::string_view, 33> kKindWords = {"thick film",
+                                                         "thin film",
+                                                         "metal film",
+                                                         "carbon film",
+                                                         "metal oxide",
+                                                         "current sense",
+                                                         "general purpose",
+                                                         "surface mount",
+                                                         "through hole",
+                                                         "smd resistor",
+                                                         "resistors",
+                                                         "resistor",
+                                                         "res",
+                                                         "tf",
+                                                         "mf",
+                                                         "cf",
+                                                         "mo",
+                                                         "carbon",
+                                                         "chip",
+                                                         "film",
+                                                         "thick",
+                                                         "thin",
+                                                         "metal",
+                                                         "wirewound",
+                                                         "ww",
+                                                         "fixed",
+                                                         "precision",
+                                                         "automotive",
+                                                         "aec-q200",
+                                                         "anti-sulfur",
+                                                         "metric",
+                                                         "axial",
+                                                         "radial"};
 constexpr std::array<std::string_view, 6> kKindWordsCyrillic = {
     "\u0420\u0435\u0437\u0438\u0441\u0442\u043E\u0440\u044B",  // Резисторы
     "\u0440\u0435\u0437\u0438\u0441\u0442\u043E\u0440\u044B",  // резисторы
@@ -194,6 +232,25 @@ std::optional<Part> ReadTolerance(Cursor &in, const PartPlace &place) {
     return part;
 }
 
+// The number of a power rating as typed: 0.25, 0,25, 1/4.
+double Watts(std::string_view number) {
+    const auto read = [](std::string_view digits) {
+        double value = 0, scale = 0;
+        for (const char c : digits) {
+            if (c == ',' || c == '.') {
+                scale = 1;
+            } else if (IsDigit(c)) {
+                value = value * 10 + (c - '0');
+                scale *= 10;
+            }
+        }
+        return scale > 0 ? value / scale : value;
+    };
+    const std::size_t slash = number.find('/');
+    if (slash == std::string_view::npos) return read(number);
+    return read(number.substr(0, slash)) / read(number.substr(slash + 1));
+}
+
 // "0,25 Вт", "1/4 Вт", "250 мВт".
 std::optional<Part> ReadPower(Cursor &in, const PartPlace &) {
     Cursor at = in;
@@ -207,6 +264,7 @@ std::optional<Part> ReadPower(Cursor &in, const PartPlace &) {
     in = at;
     Part part = PartOf(PartKind::Power);
     part.named = CommaNumber(number) + (milli ? " мВт" : " Вт");
+    part.watts = Watts(number) / (milli ? 1000 : 1);
     return part;
 }
 
@@ -280,7 +338,7 @@ std::optional<Part> ReadSize(Cursor &in, const PartPlace &) {
 std::optional<Part> ReadPackage(Cursor &in, const PartPlace &place) {
     Cursor at = in;
     const bool r = at.Take("R");
-    for (const std::string_view code : kPackageCodes) {
+    for (const std::string_view code : kSizeCodes) {
         Cursor after = at;
         if (!after.Take(code) || after.NextIsDigit()) continue;
         Part part = PartOf(PartKind::Package);

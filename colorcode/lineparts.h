@@ -89,6 +89,7 @@ struct Part {
     bool negative = false;  // a value after a minus
     Tolerance tolerance;
     std::string named;  // how the line under the bands names it: "0402", "75 В"
+    double watts = 0;   // a power rating's, in watts
 };
 
 inline Part PartOf(PartKind kind) {

@@ -5,6 +5,7 @@
 #include "valueentry.h"
 
 #include <algorithm>
+#include <cmath>
 #include <optional>
 #include <vector>
 
@@ -146,10 +147,12 @@ std::variant<LineParts, Refusal> Sorted(std::string_view text, const std::vector
         const bool read = std::any_of(parts.begin(), parts.end(), [&](const Part &p) {
             return p.field == unknown.field && p.kind != PartKind::Unknown;
         });
-        const bool named = std::any_of(unknown.named.begin(), unknown.named.end(), [](char c) {
-            return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') ||
-                   static_cast<unsigned char>(c) >= 0x80;
-        });
+        // (~: KiCad's empty field.)
+        const bool named = unknown.named == "~" ||
+                           std::any_of(unknown.named.begin(), unknown.named.end(), [](char c) {
+                               return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') ||
+                                      static_cast<unsigned char>(c) >= 0x80;
+                           });
         return row && !read && named;
     };
     for (const Part &part : parts) {
@@ -199,12 +202,13 @@ std::variant<LineParts, Refusal> Sorted(std::string_view text, const std::vector
                 }
                 break;
             case PartKind::Power:
-                if (power && !(row && power->named == part.named))
+                // The same rating twice is once: 0.125W(1/8W).
+                if (power && std::abs(power->watts - part.watts) > 1e-9 * part.watts)
                     return Unreadable(PartAround(text, {part.begin, part.end}, part.begin), shown,
                                       marking);
+                if (!power) setAside(part);
                 power = &part;
                 line.power = true;
-                setAside(part);
                 break;
             case PartKind::Package:
             case PartKind::Designator:

@@ -108,6 +108,20 @@ const LineCase kLines[] = {
     {"RowQuantityFirst", "1;R14;0402;4k7", Four(Yellow, Violet, Red), {"0402"}, {"R14"}},
     {"RowTabs", "R3\t100R\t0805\tYageo", Four(Brown, Black, Brown), {"0805"}, {"R3"}},
     {"RowDesignatorIsTheValue", "R47;0402;Yageo", Four(Yellow, Violet, Silver), {"0402"}},
+    {"RowKiCad",
+     "\"R1\",\"10k\",\"Resistor_SMD:R_0603_1608Metric\",\"~\",\"1\"",
+     Four(Brown, Black, Orange),
+     {},
+     {"R1"}},
+    // A power in two ways, in brackets; metric size codes.
+    {"PowerTwice",
+     "Res Thick Film 0805 10K Ohm 1% 0.125W(1/8W) ±100ppm/C",
+     Four(Brown, Black, Orange, Brown),
+     {"Res", "Thick Film", "0805", "0,125 Вт", "100 ppm/K"}},
+    {"Distributor",
+     "10 kOhms ±1% 0.1W, 1/10W Chip Resistor 0603 (1608 Metric) Automotive AEC-Q200",
+     Four(Brown, Black, Orange, Brown),
+     {"0,1 Вт", "Chip", "Resistor", "0603", "1608", "Metric", "Automotive", "AEC-Q200"}},
 };
 
 class PartsListLine : public testing::TestWithParam<LineCase> {};
@@ -164,6 +178,7 @@ const CauseCase kCauses[] = {
     {"TwoValuesShortLine", "R1\t10k", Cause::TwoValues, "10k"},
     {"TwoCandidatesInARow", "2;R1,R2;470;0402", Cause::TwoValues, "470"},
     {"TwoValuesInARow", "R1;10k;RES 4.7K", Cause::TwoValues, "4.7K"},
+    {"TwoPowers", "4k7 0.25W (0.5W)", Cause::Unreadable, "0.5W"},
     {"LooksLikeEia96", "01C", Cause::LooksLikeEia96, "01C"},
     {"LooksLikeEia96Cyrillic", "01В", Cause::LooksLikeEia96, "01В"},
     {"Eia96Range", "97A", Cause::Eia96Range, "97A", Marking::SmdCode},
