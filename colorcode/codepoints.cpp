@@ -76,8 +76,8 @@ std::size_t BytesOfFirst(std::string_view text, std::size_t count) {
 }
 
 bool IsWhiteSpace(char32_t c) {
-    return c <= 0x20 || c == 0x7F ||
-           std::find(kUnicodeSpaces.begin(), kUnicodeSpaces.end(), c) != kUnicodeSpaces.end();
+    if (c < 0x80) return c <= 0x20 || c == 0x7F;
+    return std::find(kUnicodeSpaces.begin(), kUnicodeSpaces.end(), c) != kUnicodeSpaces.end();
 }
 
 bool IsFormatCharacter(char32_t c) {

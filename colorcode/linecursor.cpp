@@ -17,19 +17,25 @@ char Lower(char c) {
 
 bool Cursor::AtSpace() const {
     if (rest_.empty()) return false;
+    const auto byte = static_cast<unsigned char>(rest_[0]);
+    if (byte < 0x80) return byte <= 0x20 || byte == 0x7F;  // (most texts: ASCII)
     const CodePoint c = CodePointAt(rest_, 0);
     return c.wellFormed && IsWhiteSpace(c.value);
 }
 
 bool Cursor::AfterSpace() const {
     if (At() == 0) return false;
+    if (const auto byte = static_cast<unsigned char>(text_[At() - 1]); byte < 0x80)
+        return byte <= 0x20 || byte == 0x7F;
     const std::size_t lead = CodePointBefore(text_, At());
     const CodePoint c = CodePointAt(text_, lead);
     return c.wellFormed && lead + c.length == At() && IsWhiteSpace(c.value);
 }
 
 void Cursor::SkipSpaces() {
-    while (AtSpace()) rest_.remove_prefix(CodePointAt(rest_, 0).length);
+    while (AtSpace())
+        rest_.remove_prefix(
+            static_cast<unsigned char>(rest_[0]) < 0x80 ? 1 : CodePointAt(rest_, 0).length);
 }
 
 std::optional<std::string_view> Cursor::TakeGroupSpace() {

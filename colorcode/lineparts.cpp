@@ -92,6 +92,8 @@ bool TakeMicro(Cursor &in) {
 // A letter, Latin or Cyrillic, at the cursor.
 bool LetterAt(const Cursor &in) {
     if (in.AtEnd()) return false;
+    if (const char c = in.Rest()[0]; static_cast<unsigned char>(c) < 0x80)
+        return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
     const CodePoint c = CodePointAt(in.Rest(), 0);
     return (c.value >= 'A' && c.value <= 'Z') || (c.value >= 'a' && c.value <= 'z') ||
            (c.wellFormed && c.value >= 0x400 && c.value <= 0x4FF);
@@ -336,6 +338,7 @@ std::optional<Part> ReadSize(Cursor &in, const PartPlace &) {
 // A size code (0402, which is also a value: 402 Ом), R and a size code
 // (R0402), or a package's name.
 std::optional<Part> ReadPackage(Cursor &in, const PartPlace &place) {
+    if (!LetterAt(in) && !in.NextIsDigit()) return std::nullopt;
     Cursor at = in;
     const bool r = at.Take("R");
     for (const std::string_view code : kSizeCodes) {
@@ -360,6 +363,7 @@ std::optional<Part> ReadPackage(Cursor &in, const PartPlace &place) {
 }
 
 std::optional<Part> ReadWord(Cursor &in, const PartPlace &) {
+    if (!LetterAt(in)) return std::nullopt;
     Cursor at = in;
     if (!TakeWordAnyCase(at, kKindWords) && !at.TakeOneOf(kKindWordsCyrillic)) return std::nullopt;
     Part part = PartOf(PartKind::Word);
@@ -369,6 +373,7 @@ std::optional<Part> ReadWord(Cursor &in, const PartPlace &) {
 }
 
 std::optional<Part> ReadNotFitted(Cursor &in, const PartPlace &) {
+    if (in.AtEnd() || (!LetterAt(in) && in.Rest()[0] != '\xE2')) return std::nullopt;  // — –
     Cursor at = in;
     if (!TakeWordAnyCase(at, kNotFitted) && !at.TakeOneOf(kDashes)) return std::nullopt;
     Part part = PartOf(PartKind::NotFitted);
@@ -379,6 +384,7 @@ std::optional<Part> ReadNotFitted(Cursor &in, const PartPlace &) {
 
 // RMAT…, array, network; a count and a size code: 4x0402.
 std::optional<Part> ReadNetwork(Cursor &in, const PartPlace &) {
+    if (!LetterAt(in) && !in.NextIsDigit()) return std::nullopt;
     Cursor at = in;
     if (TakeWordAnyCase(at, kNetworkWords)) {
         while (!at.AtEnd() && !at.AtSpace()) at.Skip(1);  // the rest of RMAT4-0402…

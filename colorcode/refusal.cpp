@@ -67,14 +67,14 @@ Refusal Refuse(Cause cause, std::string_view field,
     const std::string_view text = kTexts[static_cast<std::size_t>(cause)].text;
     const std::vector<std::string_view> filled(details);
     std::string reason;
-    for (std::size_t at = 0; at < text.size(); ++at) {
-        if (text[at] == '{' && at + 2 < text.size() && text[at + 2] == '}') {
-            const auto index = static_cast<std::size_t>(text[at + 1] - '0');
-            if (index < filled.size()) reason += filled[index];
-            at += 2;
-        } else {
-            reason += text[at];
-        }
+    reason.reserve(text.size() + 32);
+    for (std::size_t at = 0;;) {
+        const std::size_t open = text.find('{', at);
+        reason.append(text.substr(at, open - at));
+        if (open == std::string_view::npos) break;
+        const auto index = static_cast<std::size_t>(text[open + 1] - '0');
+        if (index < filled.size()) reason.append(filled[index]);
+        at = open + 3;
     }
     return Refusal{reason, cause, std::string(field)};
 }
