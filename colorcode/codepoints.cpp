@@ -8,7 +8,9 @@
 namespace colorcode {
 namespace {
 
-bool Continues(char byte) { return (static_cast<unsigned char>(byte) & 0xC0) == 0x80; }
+bool Continues(char byte) {
+    return (static_cast<unsigned char>(byte) & 0xC0) == 0x80;
+}
 
 // The code points of Unicode's White_Space beyond ASCII's.
 constexpr std::array<char32_t, 19> kUnicodeSpaces = {
@@ -35,8 +37,11 @@ static_assert(std::is_sorted(kFormatCharacters.begin(), kFormatCharacters.end(),
 
 CodePoint CodePointAt(std::string_view text, std::size_t at) {
     const auto lead = static_cast<unsigned char>(text[at]);
-    const std::size_t length = lead < 0x80 ? 1 : lead >> 5 == 0x6 ? 2 : lead >> 4 == 0xE ? 3
-                               : lead >> 3 == 0x1E ? 4 : 1;
+    const std::size_t length = lead < 0x80         ? 1
+                               : lead >> 5 == 0x6  ? 2
+                               : lead >> 4 == 0xE  ? 3
+                               : lead >> 3 == 0x1E ? 4
+                                                   : 1;
     char32_t c = length == 1 ? lead : lead & (0x7F >> length);
     bool wellFormed = at + length <= text.size() && (length > 1 || lead < 0x80);
     for (std::size_t k = 1; wellFormed && k < length; ++k) {
@@ -71,8 +76,8 @@ std::size_t BytesOfFirst(std::string_view text, std::size_t count) {
 }
 
 bool IsWhiteSpace(char32_t c) {
-    return c <= 0x20 || c == 0x7F ||
-           std::find(kUnicodeSpaces.begin(), kUnicodeSpaces.end(), c) != kUnicodeSpaces.end();
+    if (c < 0x80) return c <= 0x20 || c == 0x7F;
+    return std::find(kUnicodeSpaces.begin(), kUnicodeSpaces.end(), c) != kUnicodeSpaces.end();
 }
 
 bool IsFormatCharacter(char32_t c) {

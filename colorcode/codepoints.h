@@ -13,8 +13,8 @@ namespace colorcode {
 // One code point as it stands in a text.
 struct CodePoint {
     char32_t value = 0;
-    std::size_t length = 1;   // bytes; 1 for a byte that starts no well-formed sequence
-    bool wellFormed = true;   // false for such a byte, whose value is the byte itself
+    std::size_t length = 1;  // bytes; 1 for a byte that starts no well-formed sequence
+    bool wellFormed = true;  // false for such a byte, whose value is the byte itself
 };
 
 // The code point that starts at byte `at` (which is inside the text).

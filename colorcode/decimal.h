@@ -12,7 +12,9 @@
 
 namespace colorcode {
 
-inline bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+inline bool IsDigit(char c) {
+    return c >= '0' && c <= '9';
+}
 
 // A decimal as typed: its digits without leading zeros (the value is
 // digits × 10^exponent).
@@ -23,9 +25,9 @@ struct Decimal {
     // "1,000": a whole part of one to three digits (not 0) and a comma
     // before exactly three digits, which an English writer means as 1000.
     std::optional<std::pair<std::string, std::string>> englishThousands;
-    std::int64_t scientific = 0;    // the power typed after e or E
-    std::size_t mantissaEnd = 0;    // where the digits end in the text, before any e
-    std::string groupSpace;         // the space between digit groups, where grouped
+    std::int64_t scientific = 0;  // the power typed after e or E
+    std::size_t mantissaEnd = 0;  // where the digits end in the text, before any e
+    std::string groupSpace;       // the space between digit groups, where grouped
 };
 
 // digits × 10^exponent, the leading zeros dropped.

@@ -9,25 +9,33 @@
 namespace colorcode {
 namespace {
 
-char Lower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
+char Lower(char c) {
+    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+}
 
 }  // namespace
 
 bool Cursor::AtSpace() const {
     if (rest_.empty()) return false;
+    const auto byte = static_cast<unsigned char>(rest_[0]);
+    if (byte < 0x80) return byte <= 0x20 || byte == 0x7F;  // (most texts: ASCII)
     const CodePoint c = CodePointAt(rest_, 0);
     return c.wellFormed && IsWhiteSpace(c.value);
 }
 
 bool Cursor::AfterSpace() const {
     if (At() == 0) return false;
+    if (const auto byte = static_cast<unsigned char>(text_[At() - 1]); byte < 0x80)
+        return byte <= 0x20 || byte == 0x7F;
     const std::size_t lead = CodePointBefore(text_, At());
     const CodePoint c = CodePointAt(text_, lead);
     return c.wellFormed && lead + c.length == At() && IsWhiteSpace(c.value);
 }
 
 void Cursor::SkipSpaces() {
-    while (AtSpace()) rest_.remove_prefix(CodePointAt(rest_, 0).length);
+    while (AtSpace())
+        rest_.remove_prefix(
+            static_cast<unsigned char>(rest_[0]) < 0x80 ? 1 : CodePointAt(rest_, 0).length);
 }
 
 std::optional<std::string_view> Cursor::TakeGroupSpace() {
@@ -67,7 +75,7 @@ std::optional<Decimal> Cursor::TakeNumber(bool scientific) {
             const Cursor before = *this;
             if (const auto space = TakeGroupSpace()) {
                 const std::string group = TakeDigits();
-                if (group.size() == 3) {
+                if (group.size() == 3 && !AtUnitOfPower()) {
                     whole += group;
                     groupSpace = *space;
                     continue;
@@ -81,8 +89,10 @@ std::optional<Decimal> Cursor::TakeNumber(bool scientific) {
     std::string fraction;
     const Cursor before = *this;
     char separator = 0;
-    if (Take(",")) separator = ',';
-    else if (Take(".")) separator = '.';
+    if (Take(","))
+        separator = ',';
+    else if (Take("."))
+        separator = '.';
     if (separator) {
         fraction = TakeDigits();
         if (fraction.empty()) {
@@ -99,6 +109,14 @@ std::optional<Decimal> Cursor::TakeNumber(bool scientific) {
     if (scientific) number.scientific = TakePowerOfTen();
     number.exponent += number.scientific;
     return number;
+}
+
+bool Cursor::AtUnitOfPower() const {
+    Cursor unit = *this;
+    unit.SkipSpaces();
+    if (!unit.Take("m")) unit.Take("\u043C");                                         // м
+    return unit.TakeAnyCase("w") || ((unit.Take("\u0412") || unit.Take("\u0432")) &&  // В в
+                                     (unit.Take("\u0442") || unit.Take("\u0422")));   // т Т
 }
 
 std::int64_t Cursor::TakePowerOfTen() {

@@ -58,12 +58,16 @@ public:
     std::string TakeDigits();
 
     // A number: digits (a group of one to three, then groups of exactly
-    // three after single spaces: 4 700, 1 000 000), then optionally a comma
+    // three after single spaces: 4 700, 1 000 000; a group followed by a
+    // unit of power is a power of its own: 470 250mW), then optionally a comma
     // or point and more digits, and where `scientific`, a power of ten after
     // e or E (4,7e3, 2.2E-1).
     std::optional<Decimal> TakeNumber(bool scientific = false);
 
 private:
+    // W, mW, Вт or мВт ahead, perhaps after white space.
+    bool AtUnitOfPower() const;
+
     // e or E, an optional sign and digits: their power of ten (a power far
     // beyond any resistor's held at ±9999); 0, taking nothing, where none.
     std::int64_t TakePowerOfTen();

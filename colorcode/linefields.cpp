@@ -13,7 +13,9 @@ namespace {
 
 constexpr std::array<char, 3> kColumnSeparators = {'\t', ';', '|'};
 
-bool IsLatinLetter(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
+bool IsLatinLetter(char c) {
+    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
+}
 
 bool HasText(std::string_view line, std::size_t begin, std::size_t end) {
     Cursor in(line, begin, end);
@@ -55,19 +57,25 @@ bool InPowerFraction(std::string_view line, std::size_t slash) {
     if (after.TakeDigits().empty()) return false;
     after.SkipSpaces();
     after.Take("m") || after.Take("\u043C");
-    return after.Take("W") || after.Take("w") || after.Take("\u0412") || after.Take("\u0432");
+    return after.Take("W") || after.Take("w") ||
+           ((after.Take("\u0412") || after.Take("\u0432")) &&
+            (after.Take("\u0442") || after.Take("\u0422")));  // Вт
 }
 
 bool EndsWithAnyCase(std::string_view text, std::string_view tail) {
     if (text.size() < tail.size()) return false;
-    return std::equal(tail.begin(), tail.end(), text.end() - static_cast<std::ptrdiff_t>(tail.size()),
+    return std::equal(tail.begin(), tail.end(),
+                      text.end() - static_cast<std::ptrdiff_t>(tail.size()),
                       [](char a, char b) { return (a | 0x20) == (b | 0x20); });
 }
 
 bool SlashSeparates(std::string_view line, std::size_t at) {
     const std::string_view before = line.substr(0, at);
     if (before.ends_with("+") && line.substr(at + 1).starts_with("-")) return false;  // +/-
-    if (EndsWithAnyCase(before, "ppm")) return false;                               // ppm/K
+    if (EndsWithAnyCase(before, "ppm") &&
+        (line.substr(at + 1).starts_with("K") || line.substr(at + 1).starts_with("C") ||
+         line.substr(at + 1).starts_with("\u00B0")))
+        return false;  // ppm/K, ppm/°C
     if (EndsWithAnyCase(before, "n") && !TextBefore(line, at - 1) && (line[at + 1] | 0x20) == 'a' &&
         !TextAfter(line, at + 1))
         return false;  // N/A
@@ -78,9 +86,15 @@ bool CommaSeparates(std::string_view line, std::size_t at) {
     if (!TextBefore(line, at) || !TextAfter(line, at) || !IsDigit(line[at - 1]) ||
         !IsDigit(line[at + 1]))
         return true;
+    // After a letter that follows a number (9,1K0,25W: K0 goes on the
+    // value) it may be decimal; after a letter that starts a word (R14,4k7)
+    // it separates.
     std::size_t digits = at;
     while (digits > 0 && IsDigit(line[digits - 1])) --digits;
-    return digits > 0 && IsLatinLetter(line[digits - 1]);
+    if (digits == 0 || !IsLatinLetter(line[digits - 1])) return false;
+    const std::size_t letter = digits - 1;
+    return letter == 0 ||
+           !(IsDigit(line[letter - 1]) || line[letter - 1] == ',' || line[letter - 1] == '.');
 }
 
 // A field without the double quotes a CSV file puts around it ("10k",
@@ -120,7 +134,7 @@ Fields SplitFields(std::string_view line) {
         if (column) {
             close(at);
             newColumn = true;
-        } else if (c == '/' && between && SlashSeparates(line, at)) {
+        } else if (c == '(' || c == ')' || (c == '/' && between && SlashSeparates(line, at))) {
             close(at);
         }
     }

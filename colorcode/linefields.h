@@ -22,10 +22,11 @@ struct Fields {
     std::size_t columns = 1;
 };
 
-// The line's fields. Separators: a tab, ';' and '|'; '/' and ',' where text
+// The line's fields. Separators: a tab, ';', '|', '(' and ')'; '/' and ',' where text
 // stands on both sides and they can't be part of what a field says: no '/'
 // in a power's fraction (1/4 W), in +/-, ppm/K or N/A; no ',' that can be a
-// decimal comma (between digits, no letter before them: 4,7 but R14,4k7).
+// decimal comma (between digits, no word before them: 4,7, 4k7,5, 9,1K0,25W
+// but R14,4k7).
 Fields SplitFields(std::string_view line);
 
 }  // namespace colorcode

@@ -5,14 +5,16 @@
 #include <algorithm>
 #include <array>
 
+#include "codepoints.h"
+
 namespace colorcode {
 namespace {
 
 // Letters that stand for a power of ten, as a prefix or in the RKM form; each
 // with its power. Latin and Cyrillic k in both cases; M and G upper-case only.
-constexpr std::array<std::string_view, 8> kPrefixes = {"k", "K", "\u043A", "\u041A",  // к К
-                                                       "M", "\u041C",                  // М
-                                                       "G", "\u0413"};                 // Г
+constexpr std::array<std::string_view, 8> kPrefixes = {"k", "K",      "\u043A", "\u041A",  // к К
+                                                       "M", "\u041C",                      // М
+                                                       "G", "\u0413"};                     // Г
 constexpr std::array<int, 8> kPrefixPowers = {3, 3, 3, 3, 6, 6, 9, 9};
 // Milli, Latin and Cyrillic: never a resistor's value.
 constexpr std::array<std::string_view, 2> kMilliLetters = {"m", "\u043C"};  // м
@@ -42,9 +44,15 @@ struct ToleranceLetter {
     std::string_view letter;
     std::int32_t hundredths;
 };
-constexpr std::array<ToleranceLetter, 9> kToleranceLetters = {{
-    {"W", 5}, {"B", 10}, {"C", 25}, {"D", 50}, {"F", 100}, {"G", 200}, {"J", 500},
-    {"K", 1000}, {"M", kNoBandToleranceHundredths}}};
+constexpr std::array<ToleranceLetter, 9> kToleranceLetters = {{{"W", 5},
+                                                               {"B", 10},
+                                                               {"C", 25},
+                                                               {"D", 50},
+                                                               {"F", 100},
+                                                               {"G", 200},
+                                                               {"J", 500},
+                                                               {"K", 1000},
+                                                               {"M", kNoBandToleranceHundredths}}};
 
 // The unit word; nothing taken where none stands.
 OhmWord TakeOhmWord(Cursor &in) {
@@ -81,6 +89,33 @@ bool TakeMicro(Cursor &in) {
     return true;
 }
 
+// A letter, Latin or Cyrillic, at the cursor.
+bool LetterAt(const Cursor &in) {
+    if (in.AtEnd()) return false;
+    if (const char c = in.Rest()[0]; static_cast<unsigned char>(c) < 0x80)
+        return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
+    const CodePoint c = CodePointAt(in.Rest(), 0);
+    return (c.value >= 'A' && c.value <= 'Z') || (c.value >= 'a' && c.value <= 'z') ||
+           (c.wellFormed && c.value >= 0x400 && c.value <= 0x4FF);
+}
+
+// A word at the cursor that is no prefix or unit of a value: a letter
+// (meg taken whole) followed by another letter that does not start the unit.
+bool StartsAnotherWord(const Cursor &in) {
+    Cursor word = in;
+    if (TakeOhmWord(word) != OhmWord::None) return false;
+    if (!word.TakeAnyCase("meg")) {
+        if (!LetterAt(word)) return false;
+        word.Skip(CodePointAt(word.Rest(), 0).length);
+    }
+    Cursor unit = word;
+    if (!LetterAt(word) || TakeOhmWord(unit) != OhmWord::None) return false;
+    // A tolerance letter after the prefix: 47 KK, 0,33 MK.
+    const bool letter = std::any_of(kToleranceLetters.begin(), kToleranceLetters.end(),
+                                    [&](const ToleranceLetter &l) { return unit.Take(l.letter); });
+    return !letter || LetterAt(unit);
+}
+
 Value Refused(Cause cause) {
     Value value;
     value.marked = true;
@@ -104,34 +139,72 @@ std::optional<Tolerance> TakeTolerance(Cursor &in, bool letter) {
 }
 
 // Packages' size codes (inches), as parts lists write them.
-constexpr std::array<std::string_view, 13> kPackageCodes = {
-    "01005", "0201", "0402", "0603", "0805", "1008", "1206",
-    "1210",  "1812", "2010", "2220", "2512", "2816"};
+constexpr std::array<std::string_view, 13> kPackageCodes = {"01005", "0201", "0402", "0603", "0805",
+                                                            "1008",  "1206", "1210", "1812", "2010",
+                                                            "2220",  "2512", "2816"};
+// The same sizes' metric codes (1608 is 0603).
+constexpr std::array<std::string_view, 11> kMetricCodes = {
+    "1005", "1608", "2012", "3216", "3225", "3246", "4532", "5025", "5750", "6332", "7142"};
+// Both, one table.
+constexpr auto kSizeCodes = [] {
+    std::array<std::string_view, kPackageCodes.size() + kMetricCodes.size()> all{};
+    std::copy(kPackageCodes.begin(), kPackageCodes.end(), all.begin());
+    std::copy(kMetricCodes.begin(), kMetricCodes.end(), all.begin() + kPackageCodes.size());
+    return all;
+}();
 // Packages by name, in any case.
-constexpr std::array<std::string_view, 7> kPackageNames = {"MiniMELF", "MicroMELF", "MELF",
-                                                           "SMD", "SMT", "THT", "TH"};
+constexpr std::array<std::string_view, 7> kPackageNames = {"MiniMELF", "MicroMELF", "MELF", "SMD",
+                                                           "SMT",      "THT",       "TH"};
 // The words of a part's kind and make, in any case; the longer first.
-constexpr std::array<std::string_view, 22> kKindWords = {
-    "thick film", "thin film", "metal film", "carbon film", "metal oxide", "resistors",
-    "resistor",   "res",       "tf",         "mf",          "cf",          "mo",
-    "carbon",     "chip",      "film",       "thick",       "thin",        "metal",
-    "wirewound",  "ww",        "smd resistor", "fixed"};
+constexpr std::array<std::string_view, 33> kKindWords = {"thick film",
+                                                         "thin film",
+                                                         "metal film",
+                                                         "carbon film",
+                                                         "metal oxide",
+                                                         "current sense",
+                                                         "general purpose",
+                                                         "surface mount",
+                                                         "through hole",
+                                                         "smd resistor",
+                                                         "resistors",
+                                                         "resistor",
+                                                         "res",
+                                                         "tf",
+                                                         "mf",
+                                                         "cf",
+                                                         "mo",
+                                                         "carbon",
+                                                         "chip",
+                                                         "film",
+                                                         "thick",
+                                                         "thin",
+                                                         "metal",
+                                                         "wirewound",
+                                                         "ww",
+                                                         "fixed",
+                                                         "precision",
+                                                         "automotive",
+                                                         "aec-q200",
+                                                         "anti-sulfur",
+                                                         "metric",
+                                                         "axial",
+                                                         "radial"};
 constexpr std::array<std::string_view, 6> kKindWordsCyrillic = {
-    "\u0420\u0435\u0437\u0438\u0441\u0442\u043E\u0440\u044B",   // Резисторы
-    "\u0440\u0435\u0437\u0438\u0441\u0442\u043E\u0440\u044B",   // резисторы
-    "\u0420\u0415\u0417\u0418\u0421\u0422\u041E\u0420",         // РЕЗИСТОР
-    "\u0420\u0435\u0437\u0438\u0441\u0442\u043E\u0440",         // Резистор
-    "\u0440\u0435\u0437\u0438\u0441\u0442\u043E\u0440",         // резистор
-    "\u0427\u0418\u041F"};                                      // ЧИП
+    "\u0420\u0435\u0437\u0438\u0441\u0442\u043E\u0440\u044B",  // Резисторы
+    "\u0440\u0435\u0437\u0438\u0441\u0442\u043E\u0440\u044B",  // резисторы
+    "\u0420\u0415\u0417\u0418\u0421\u0422\u041E\u0420",        // РЕЗИСТОР
+    "\u0420\u0435\u0437\u0438\u0441\u0442\u043E\u0440",        // Резистор
+    "\u0440\u0435\u0437\u0438\u0441\u0442\u043E\u0440",        // резистор
+    "\u0427\u0418\u041F"};                                     // ЧИП
 // Not fitted: the marks a parts list puts in place of a value, in any case.
-constexpr std::array<std::string_view, 8> kNotFitted = {"DNP", "DNF", "DNI", "N/A", "n.c.",
-                                                        "NC",  "NA",  "NF"};
+constexpr std::array<std::string_view, 8> kNotFitted = {"DNP",  "DNF", "DNI", "N/A",
+                                                        "n.c.", "NC",  "NA",  "NF"};
 constexpr std::array<std::string_view, 2> kDashes = {"\u2014", "\u2013"};  // — –
 // A resistor network or array, in any case.
 constexpr std::array<std::string_view, 3> kNetworkWords = {"array", "network", "rmat"};
 constexpr std::array<std::string_view, 3> kTimes = {"\u00D7", "\u0445", "\u0425"};  // × х Х
 constexpr std::array<std::string_view, 2> kMillimetres = {"mm", "\u043C\u043C"};    // мм
-constexpr std::array<std::string_view, 4> kVolts = {"V", "v", "\u0412", "\u0432"};   // В в
+constexpr std::array<std::string_view, 4> kVolts = {"V", "v", "\u0412", "\u0432"};  // В в
 
 // The text from `from` to the cursor.
 std::string_view Since(const Cursor &from, const Cursor &to) {
@@ -161,6 +234,25 @@ std::optional<Part> ReadTolerance(Cursor &in, const PartPlace &place) {
     return part;
 }
 
+// The number of a power rating as typed: 0.25, 0,25, 1/4.
+double Watts(std::string_view number) {
+    const auto read = [](std::string_view digits) {
+        double value = 0, scale = 0;
+        for (const char c : digits) {
+            if (c == ',' || c == '.') {
+                scale = 1;
+            } else if (IsDigit(c)) {
+                value = value * 10 + (c - '0');
+                scale *= 10;
+            }
+        }
+        return scale > 0 ? value / scale : value;
+    };
+    const std::size_t slash = number.find('/');
+    if (slash == std::string_view::npos) return read(number);
+    return read(number.substr(0, slash)) / read(number.substr(slash + 1));
+}
+
 // "0,25 Вт", "1/4 Вт", "250 мВт".
 std::optional<Part> ReadPower(Cursor &in, const PartPlace &) {
     Cursor at = in;
@@ -174,11 +266,12 @@ std::optional<Part> ReadPower(Cursor &in, const PartPlace &) {
     in = at;
     Part part = PartOf(PartKind::Power);
     part.named = CommaNumber(number) + (milli ? " мВт" : " Вт");
+    part.watts = Watts(number) / (milli ? 1000 : 1);
     return part;
 }
 
 // "75 В", "1,5 кВ".
-std::optional<Part> ReadVoltage(Cursor &in, const PartPlace &) {
+std::optional<Part> ReadVoltage(Cursor &in, const PartPlace &place) {
     Cursor at = in;
     if (!at.TakeNumber()) return std::nullopt;
     const std::string_view number = Since(in, at);
@@ -187,8 +280,9 @@ std::optional<Part> ReadVoltage(Cursor &in, const PartPlace &) {
     const bool kilo = at.Take("k") || at.Take("\u043A");
     const auto volt = at.TakeOneOf(kVolts);
     if (!volt) return std::nullopt;
-    // Two digits and a Cyrillic В glued are EIA-96's B typed on a Russian layout.
-    if (glued && !kilo && *volt >= 2 && number.size() == 2) return std::nullopt;
+    // Two digits and a Cyrillic В glued are EIA-96's B typed on a Russian
+    // layout; with the box checked, two digits and any V are a code's.
+    if (glued && !kilo && (*volt >= 2 || place.codes) && number.size() == 2) return std::nullopt;
     at.TakeAnyCase("dc") || at.TakeAnyCase("ac");
     in = at;
     Part part = PartOf(PartKind::Voltage);
@@ -199,8 +293,8 @@ std::optional<Part> ReadVoltage(Cursor &in, const PartPlace &) {
 // "100 ppm/K": ±100ppm, 50 ppm/K, 25ppm/°C, TC100, TCR 50, ТКС 100.
 std::optional<Part> ReadTemperatureCoefficient(Cursor &in, const PartPlace &) {
     Cursor at = in;
-    const bool named = at.TakeAnyCase("tcr") || at.TakeAnyCase("tc") ||
-                       at.Take("\u0422\u041A\u0421");  // ТКС
+    const bool named =
+        at.TakeAnyCase("tcr") || at.TakeAnyCase("tc") || at.Take("\u0422\u041A\u0421");  // ТКС
     at.SkipSpaces();
     if (!named) at.Take("\u00B1") || at.Take("+/-") || at.Take("+-");
     const std::string digits = at.TakeDigits();
@@ -244,9 +338,10 @@ std::optional<Part> ReadSize(Cursor &in, const PartPlace &) {
 // A size code (0402, which is also a value: 402 Ом), R and a size code
 // (R0402), or a package's name.
 std::optional<Part> ReadPackage(Cursor &in, const PartPlace &place) {
+    if (!LetterAt(in) && !in.NextIsDigit()) return std::nullopt;
     Cursor at = in;
     const bool r = at.Take("R");
-    for (const std::string_view code : kPackageCodes) {
+    for (const std::string_view code : kSizeCodes) {
         Cursor after = at;
         if (!after.Take(code) || after.NextIsDigit()) continue;
         Part part = PartOf(PartKind::Package);
@@ -268,6 +363,7 @@ std::optional<Part> ReadPackage(Cursor &in, const PartPlace &place) {
 }
 
 std::optional<Part> ReadWord(Cursor &in, const PartPlace &) {
+    if (!LetterAt(in)) return std::nullopt;
     Cursor at = in;
     if (!TakeWordAnyCase(at, kKindWords) && !at.TakeOneOf(kKindWordsCyrillic)) return std::nullopt;
     Part part = PartOf(PartKind::Word);
@@ -277,6 +373,7 @@ std::optional<Part> ReadWord(Cursor &in, const PartPlace &) {
 }
 
 std::optional<Part> ReadNotFitted(Cursor &in, const PartPlace &) {
+    if (in.AtEnd() || (!LetterAt(in) && in.Rest()[0] != '\xE2')) return std::nullopt;  // — –
     Cursor at = in;
     if (!TakeWordAnyCase(at, kNotFitted) && !at.TakeOneOf(kDashes)) return std::nullopt;
     Part part = PartOf(PartKind::NotFitted);
@@ -287,6 +384,7 @@ std::optional<Part> ReadNotFitted(Cursor &in, const PartPlace &) {
 
 // RMAT…, array, network; a count and a size code: 4x0402.
 std::optional<Part> ReadNetwork(Cursor &in, const PartPlace &) {
+    if (!LetterAt(in) && !in.NextIsDigit()) return std::nullopt;
     Cursor at = in;
     if (TakeWordAnyCase(at, kNetworkWords)) {
         while (!at.AtEnd() && !at.AtSpace()) at.Skip(1);  // the rest of RMAT4-0402…
@@ -355,12 +453,10 @@ std::optional<Part> ReadValue(Cursor &in, const PartPlace &place) {
     return part;
 }
 
-// The readers, tried in this order; each with whether it reads only a
-// whole unspaced part (after white space or a field's start, up to white
-// space or the field's end). A code is read before a power or tolerance
-// and a size code (820W is the code 820 and ±0,05%; 1210 a code). The
-// value's reader gives an unknown part
-// where what follows the value can't be read ("470J": at "J").
+// The readers, each with whether it reads only a whole unspaced part
+// (after white space or a field's start, up to white space or the field's
+// end). The value's reader gives an unknown part where what follows the
+// value can't be read ("470J": at "J").
 struct PartReader {
     PartKind kind;
     bool wholePart;
@@ -375,22 +471,19 @@ constexpr PartReader kNotFittedReader{PartKind::NotFitted, true, ReadNotFitted},
     kPowerReader{PartKind::Power, false, ReadPower},
     kVoltageReader{PartKind::Voltage, true, ReadVoltage},
     kCoefficientReader{PartKind::TemperatureCoefficient, true, ReadTemperatureCoefficient},
-    kSizeReader{PartKind::Size, true, ReadSize},
-    kValueReader{PartKind::Value, false, ReadValue};
-// Before the line's value: a number is the value ("50 %" is 50 and a part
-// not read, as ever); after it, a tolerance (4k7 5 %).
+    kSizeReader{PartKind::Size, true, ReadSize}, kValueReader{PartKind::Value, false, ReadValue};
+// The orders they are tried in. Before the line's value, a number is the
+// value ("50 %" is 50 and a part not read, as ever); after it, a tolerance
+// (4k7 5 %). A code always as before the value: before a power or
+// tolerance (820W is the code 820 and ±0,05%).
 constexpr std::array<PartReader, 11> kBeforeValueReaders = {
-    kNotFittedReader, kNetworkReader,    kWordReader,       kPackageReader,
+    kNotFittedReader,  kNetworkReader,   kWordReader,        kPackageReader,
     kDesignatorReader, kVoltageReader,   kCoefficientReader, kSizeReader,
-    kValueReader,     kToleranceReader,  kPowerReader};
+    kValueReader,      kToleranceReader, kPowerReader};
 constexpr std::array<PartReader, 11> kAfterValueReaders = {
-    kNotFittedReader, kNetworkReader,    kWordReader,       kPackageReader,
-    kDesignatorReader, kToleranceReader, kPowerReader,      kVoltageReader,
-    kCoefficientReader, kSizeReader,     kValueReader};
-constexpr std::array<PartReader, 11> kCodeLineReaders = {
-    kNotFittedReader, kNetworkReader,    kWordReader,       kValueReader,
-    kPackageReader,   kDesignatorReader, kToleranceReader,  kPowerReader,
-    kVoltageReader,   kCoefficientReader, kSizeReader};
+    kNotFittedReader,   kNetworkReader,   kWordReader,  kPackageReader,
+    kDesignatorReader,  kToleranceReader, kPowerReader, kVoltageReader,
+    kCoefficientReader, kSizeReader,      kValueReader};
 
 }  // namespace
 
@@ -414,8 +507,8 @@ std::optional<Value> TakeValue(Cursor &in) {
             value.number =
                 DecimalOf(before + after, power - static_cast<std::int64_t>(after.size()));
             value.marked = true;
-            value.written = {start.At(), in.At(), power, 0, {}, std::string(letter),
-                             !before.empty()};
+            value.written = {start.At(),          in.At(),        power, 0, {},
+                             std::string(letter), !before.empty()};
             in.SkipSpaces();
             TakeOhmWord(in);
             return value;
@@ -428,11 +521,20 @@ std::optional<Value> TakeValue(Cursor &in) {
     if (!number) return std::nullopt;
     Value value;
     value.number = *number;
-    value.written = {start.At(), number->mantissaEnd, static_cast<int>(number->scientific),
-                     number->separator, number->groupSpace, {}, true};
+    value.written = {start.At(),
+                     number->mantissaEnd,
+                     static_cast<int>(number->scientific),
+                     number->separator,
+                     number->groupSpace,
+                     {},
+                     true};
     in.SkipSpaces();
     if (TakeOtherUnit(in)) return Refused(Cause::NotResistance);
     if (TakeMicro(in)) return Refused(Cause::Micro);
+    // Apart from the number, a letter is its prefix or unit only as a word
+    // of its own or before the unit word (4,7 к Ом, 4,7 kOhm): in 0402 MELF,
+    // 0603 RES or 10 metal film it starts another word.
+    if (in.AfterSpace() && StartsAnotherWord(in)) return value;
     int power = 0;
     if (in.TakeAnyCase("meg")) {  // a circuit simulator's mega
         power = 6;
@@ -477,14 +579,14 @@ std::optional<Value> TakeCode(Cursor &in) {
 std::optional<Part> TakePart(Cursor &in, const PartPlace &place) {
     const Cursor start = in;
     std::optional<Part> unknown;  // a value with what can't be read after it
-    const auto &readers = place.codes        ? kCodeLineReaders
-                          : place.valueSeen ? kAfterValueReaders
-                                            : kBeforeValueReaders;
+    const auto &readers =
+        place.valueSeen && !place.codes ? kAfterValueReaders : kBeforeValueReaders;
     for (const PartReader &reader : readers) {
         if (reader.wholePart && !place.apart) continue;
         Cursor at = in;
         auto part = reader.take(at, place);
-        if (!part || (reader.wholePart && !at.AtEnd() && !at.AtSpace())) continue;
+        if (!part || (reader.wholePart && !at.AtEnd() && !at.AtSpace() && !at.AfterSpace()))
+            continue;
         if (part->kind == PartKind::Unknown) {
             if (!unknown) unknown = std::move(part);
             continue;
@@ -495,6 +597,10 @@ std::optional<Part> TakePart(Cursor &in, const PartPlace &place) {
         return part;
     }
     return unknown;
+}
+
+bool IsDash(std::string_view named) {
+    return std::find(kDashes.begin(), kDashes.end(), named) != kDashes.end();
 }
 
 bool IsBare(const Value &value) {

@@ -28,11 +28,11 @@ enum class OhmWord { None, Sign, English };
 // or the whole RKM form; with the power of ten its digits are counted in.
 struct Written {
     std::size_t begin = 0, end = 0;
-    int power = 0;              // of the prefix (and the e), or of the RKM letter
-    char separator = 0;         // the decimal comma or point typed; 0 for none
-    std::string groupSpace;     // the space between digit groups, where grouped
-    std::string letter;         // the RKM letter as typed; empty for a number
-    bool lead = true;           // digits before the RKM letter (0R47, not R47)
+    int power = 0;           // of the prefix (and the e), or of the RKM letter
+    char separator = 0;      // the decimal comma or point typed; 0 for none
+    std::string groupSpace;  // the space between digit groups, where grouped
+    std::string letter;      // the RKM letter as typed; empty for a number
+    bool lead = true;        // digits before the RKM letter (0R47, not R47)
 };
 
 // What the value part gives: its number, whether it carries its unit, R or
@@ -88,7 +88,8 @@ struct Part {
     std::optional<Value> value;
     bool negative = false;  // a value after a minus
     Tolerance tolerance;
-    std::string named;      // how the line under the bands names it: "0402", "75 В"
+    std::string named;  // how the line under the bands names it: "0402", "75 В"
+    double watts = 0;   // a power rating's, in watts
 };
 
 inline Part PartOf(PartKind kind) {
@@ -112,6 +113,9 @@ struct PartPlace {
 // The part at the cursor, read by the first of the table of readers that
 // takes it; none, taking nothing, where none does.
 std::optional<Part> TakePart(Cursor &in, const PartPlace &place);
+
+// Whether a part not fitted is marked with a dash (—, –) rather than a word.
+bool IsDash(std::string_view named);
 
 // Whether a value is a bare whole number ("470", "2"), as a quantity is written.
 bool IsBare(const Value &value);

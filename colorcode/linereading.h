@@ -14,7 +14,11 @@ namespace colorcode {
 
 struct LineRead {
     std::variant<Entry, Refusal> result;
-    Written written;  // where the value stands; for an accepted line
+    Written written;           // where the value stands; for an accepted line
+    std::size_t valueEnd = 0;  // where the value's part ends, its unit with it
+    // Written the English way: the English ohm, a tolerance with +/- or +-,
+    // or a decimal point in it (4.7k, 0.25W).
+    bool english = false;
 };
 
 // ReadEntry's read of a text already without its format characters and

@@ -81,26 +81,28 @@ std::optional<Nominal> NextInSeries(Nominal value, Series series, Step step) {
     return first == values.begin() ? std::nullopt : std::optional(*std::prev(first));
 }
 
-std::optional<std::string> NearestLine(const Reading &reading) {
+std::optional<std::string> NearestLine(const Reading &reading, std::optional<Series> madeIn) {
     const auto value = ValueOf(reading);
     if (!value) return std::nullopt;
     const auto tolerance = reading.bands[ToleranceBand(reading.count)];
     const auto hundredths = tolerance ? std::optional(Describe(*tolerance).toleranceHundredths)
                                       : std::nullopt;
-    const auto made = hundredths ? SeriesForTolerance(*hundredths) : std::span<const Series>();
-    const Series series = SeriesOfTolerance(hundredths);
+    const auto made = madeIn ? std::span<const Series>()
+                      : hundredths ? SeriesForTolerance(*hundredths)
+                                   : std::span<const Series>();
+    const Series series = madeIn ? *madeIn : SeriesOfTolerance(hundredths);
     if (InSeries(*value, series) ||
         std::any_of(made.begin(), made.end(), [&](Series s) { return InSeries(*value, s); }))
         return std::nullopt;
     const auto below = NextInSeries(*value, series, Step::Down);
     const auto above = NextInSeries(*value, series, Step::Up);
     const std::string head = "В ряду " + std::string(SeriesName(series));
-    if (below && above)
-        return head + " ближайшие: " + Neighbour(*value, *below, series) + " и " +
+    if (above)
+        return head + " ближайшие: " + Neighbour(*value, below.value(), series) + " и " +
                Neighbour(*value, *above, series);
-    if (below) return head + " ближайший снизу: " + Neighbour(*value, *below, series);
-    if (above) return head + " ближайший сверху: " + Neighbour(*value, *above, series);
-    return std::nullopt;
+    // One below there always is: 0,1 Ом, the least that bands write, is in
+    // every series. Past the series' last value that bands write, it alone.
+    return head + " ближайший снизу: " + Neighbour(*value, below.value(), series);
 }
 
 }  // namespace colorcode

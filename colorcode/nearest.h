@@ -27,8 +27,10 @@ std::optional<Nominal> NextInSeries(Nominal value, Series series, Step step);
 // "В ряду E24 ближайшие: 4,3 кОм (−6,5%) и 4,7 кОм (+2,2%)": for a reading
 // whose value is in none of its tolerance's series (E24 without a
 // tolerance), the nearest values below and above in SeriesOfTolerance, with
-// their deviation from it; one of them alone at the ends. None for a value in
-// them, or without a value.
-std::optional<std::string> NearestLine(const Reading &reading);
+// their deviation from it; the one below alone above the series' last value. None for a value in
+// them, or without a value. With `series`, that series instead of the
+// tolerance's (a code's: E96 for 3160).
+std::optional<std::string> NearestLine(const Reading &reading,
+                                       std::optional<Series> series = std::nullopt);
 
 }  // namespace colorcode

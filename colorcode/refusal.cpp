@@ -23,7 +23,8 @@ constexpr std::array<CauseText, 26> kTexts = {{
     {Cause::EmptyCode, "Введите SMD-код, например 472, 4702, 4R7 или 01C."},
     {Cause::TooLong, "Слишком длинный текст для номинала."},
     {Cause::Unreadable, "Не удаётся прочесть {0}. Пишите так: 4,7 кОм, 4k7, 0,47 Ом, 470 Ом ±5%."},
-    {Cause::UnreadableCode, "Не удаётся прочесть {0} как SMD-код. Пишите так: 472, 4702, 4R7, 01C."},
+    {Cause::UnreadableCode,
+     "Не удаётся прочесть {0} как SMD-код. Пишите так: 472, 4702, 4R7, 01C."},
     {Cause::TwoValues, "Здесь два номинала: {0} и {1}. Оставьте один."},
     {Cause::LooksLikeEia96, "Похоже на SMD-код EIA-96 ({0}): отметьте «SMD-код»."},
     {Cause::Eia96Range, "Код EIA-96 бывает от 01 до 96."},
@@ -68,14 +69,14 @@ Refusal Refuse(Cause cause, std::string_view field,
     const std::string_view text = kTexts[static_cast<std::size_t>(cause)].text;
     const std::vector<std::string_view> filled(details);
     std::string reason;
-    for (std::size_t at = 0; at < text.size(); ++at) {
-        if (text[at] == '{' && at + 2 < text.size() && text[at + 2] == '}') {
-            const auto index = static_cast<std::size_t>(text[at + 1] - '0');
-            if (index < filled.size()) reason += filled[index];
-            at += 2;
-        } else {
-            reason += text[at];
-        }
+    reason.reserve(text.size() + 32);
+    for (std::size_t at = 0;;) {
+        const std::size_t open = text.find('{', at);
+        reason.append(text.substr(at, open - at));
+        if (open == std::string_view::npos) break;
+        const auto index = static_cast<std::size_t>(text[open + 1] - '0');
+        if (index < filled.size()) reason.append(filled[index]);
+        at = open + 3;
     }
     return Refusal{reason, cause, std::string(field)};
 }

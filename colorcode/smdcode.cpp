@@ -14,17 +14,16 @@ namespace {
 
 // EIA-96's multiplier letters, each with its power of ten and its text; the
 // Cyrillic letters that look the same (А В С Е Н Х, as typed on a Russian
-// layout) read as their Latin twins. R is here for completeness: two digits
-// and R read as a value with R for the decimal point (47R = 47 Ом).
+// layout) read as their Latin twins. EIA-96's R (×0,01, as Y) is not here:
+// two digits and R read with R for the decimal point (47R = 47 Ом).
 struct Multiplier {
     std::string_view letters;  // upper-case Latin, then its look-alikes
     int power;
     std::string_view text;
 };
-constexpr std::array<Multiplier, 12> kMultipliers = {{
+constexpr std::array<Multiplier, 11> kMultipliers = {{
     {"Zz", -3, "0,001"},
     {"Yy", -2, "0,01"},
-    {"Rr", -2, "0,01"},
     {"Xx\u0425\u0445", -1, "0,1"},
     {"Ss", -1, "0,1"},
     {"Aa\u0410\u0430", 0, "1"},
@@ -48,7 +47,7 @@ std::size_t LetterLength(std::string_view text) {
     return latin || cyrillic ? c.length : 0;
 }
 
-// "Буквы «Q» в коде EIA-96 нет. Есть: Z, Y, R, X, S, A, B, H, C, D, E, F."
+// "Буквы «Q» в коде EIA-96 нет. Есть: Z, Y, X, S, A, B, H, C, D, E, F."
 Refusal UnknownLetter(std::string_view letter) {
     std::string letters;
     for (std::size_t i = 0; i < kMultipliers.size(); ++i)
@@ -122,6 +121,10 @@ std::optional<TakenCode> TakeSmdCode(std::string_view text) {
 
 std::optional<std::int32_t> ToleranceOfCode(const SmdCode &code) {
     return code.eia96 ? std::optional(kEia96Tolerance) : std::nullopt;
+}
+
+std::optional<Series> SeriesOfCode(const SmdCode &code) {
+    return code.digits == 3 ? std::optional(Series::E96) : std::nullopt;
 }
 
 std::string CodeLine(const SmdCode &code, bool toleranceTyped) {

@@ -42,6 +42,11 @@ std::optional<TakenCode> TakeSmdCode(std::string_view text);
 // EIA-96; none for the others.
 std::optional<std::int32_t> ToleranceOfCode(const SmdCode &code);
 
+// The series a code's kind of part is made in: E96 for the codes of three
+// significant digits (four digits, EIA-96), whose parts are ±1% ones; none
+// for the others (the series of the tolerance, as for a value typed).
+std::optional<Series> SeriesOfCode(const SmdCode &code);
+
 // The line that explains the code: "Код 472: 47 × 10² = 4,7 кОм",
 // "Код EIA-96 01C: 100 × 100 = 10,0 кОм ±1%" (the ±1% where no tolerance
 // is typed).

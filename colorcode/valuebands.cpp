@@ -42,7 +42,7 @@ std::variant<Reading, Refusal> BandsOfValue(std::string significant, std::int64_
     // Every value in range fits one count or the other: four bands write one
     // or two digits from 0,1 Ом to 99 ГОм, five three digits from 1 Ом.
     Reading reading = ReadingPreferring({std::stoll(significant), static_cast<int>(exponent)},
-                                         significant.size() == 3 ? BandCount::Five : shown)
+                                        significant.size() == 3 ? BandCount::Five : shown)
                           .value();
     if (toleranceTyped) {
         if (tolerance == kNoBandToleranceHundredths) return Refuse(Cause::NoToleranceBand);

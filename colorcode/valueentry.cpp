@@ -5,6 +5,7 @@
 #include "valueentry.h"
 
 #include <algorithm>
+#include <cmath>
 #include <optional>
 #include <vector>
 
@@ -66,6 +67,13 @@ std::string_view TextOf(std::string_view text, const Part &part) {
     return text.substr(part.begin, TrimmedEnd(text, part.begin, part.end) - part.begin);
 }
 
+// A point between two digits: 4.7k, 0.25W.
+bool HasDecimalPoint(std::string_view text) {
+    for (std::size_t at = 1; at + 1 < text.size(); ++at)
+        if (text[at] == '.' && IsDigit(text[at - 1]) && IsDigit(text[at + 1])) return true;
+    return false;
+}
+
 // Two values that say the same (a row's value column and its description).
 bool SameValue(const Value &a, const Value &b) {
     const auto stripped = [](const Decimal &d) {
@@ -92,8 +100,10 @@ std::vector<Part> PartsOf(std::string_view text, const Fields &split, Marking ma
         for (bool first = true;; first = false) {
             in.SkipSpaces();
             if (in.AtEnd()) break;
-            const bool letter = !parts.empty() && parts.back().kind == PartKind::Value &&
-                                parts.back().value->marked;
+            // (After a size code too, which may be the value: 2220 K.)
+            const bool letter = !parts.empty() && parts.back().value &&
+                                parts.back().value->marked &&
+                                parts.back().kind != PartKind::Unknown;
             const PartPlace place{letter, first || in.AfterSpace(), row,
                                   marking == Marking::SmdCode, valueSeen};
             auto part = TakePart(in, place);
@@ -137,76 +147,85 @@ std::variant<LineParts, Refusal> Sorted(std::string_view text, const std::vector
         const bool read = std::any_of(parts.begin(), parts.end(), [&](const Part &p) {
             return p.field == unknown.field && p.kind != PartKind::Unknown;
         });
-        const bool named = std::any_of(unknown.named.begin(), unknown.named.end(), [](char c) {
-            return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') ||
-                   static_cast<unsigned char>(c) >= 0x80;
-        });
+        // (~: KiCad's empty field.)
+        const bool named = unknown.named == "~" ||
+                           std::any_of(unknown.named.begin(), unknown.named.end(), [](char c) {
+                               return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') ||
+                                      static_cast<unsigned char>(c) >= 0x80;
+                           });
         return row && !read && named;
     };
     for (const Part &part : parts) {
-        if (part.kind == PartKind::NotFitted) {
-            const bool dash = part.named.find_first_of("\xE2") == 0;  // — or –
-            return Refuse(Cause::NotFitted, part.named, {dash ? "DNP" : part.named});
-        }
+        if (part.kind == PartKind::NotFitted)  // a dash (—) is named as DNP
+            return Refuse(Cause::NotFitted, part.named,
+                          {IsDash(part.named) ? std::string_view("DNP") : part.named});
         if (part.kind == PartKind::Network) return Refuse(Cause::Network, part.named);
     }
     LineParts line;
     const Part *power = nullptr;
     // Parts that are a value only where the line has no other: a row's bare
-    // numbers (quantities) first, then size codes and designators.
-    std::vector<const Part *> bare, others;
+    // numbers (quantities) first, then a row's designators (R47), then size
+    // codes (1210).
+    std::vector<const Part *> bare, designators, sizeCodes;
     const auto setAside = [&](const Part &part) {
-        if (std::find(line.setAside.begin(), line.setAside.end(), part.named) == line.setAside.end())
+        if (std::find(line.setAside.begin(), line.setAside.end(), part.named) ==
+            line.setAside.end())
             line.setAside.push_back(part.named);
     };
     for (const Part &part : parts) {
         switch (part.kind) {
-        case PartKind::Unknown:
-            if (!otherColumn(part)) return Unreadable(part.named, shown, marking);
-            break;
-        case PartKind::Value: {
-            const Value &value = *part.value;
-            if (value.refusal) return *value.refusal;
-            if (part.negative) return Refuse(Cause::Negative, TextOf(text, part));
-            if (row && IsBare(value)) {
-                bare.push_back(&part);
-            } else if (!line.value) {
-                line.value = &part;
-            } else if (!(row && SameValue(*line.value->value, value))) {
-                const std::string_view first = TextOf(text, *line.value),
-                                       next = TextOf(text, part);
-                return Refuse(Cause::TwoValues, next, {Quoted(first), Quoted(next)});
+            case PartKind::Unknown:
+                if (!otherColumn(part)) return Unreadable(part.named, shown, marking);
+                break;
+            case PartKind::Value: {
+                const Value &value = *part.value;
+                if (value.refusal) return *value.refusal;
+                if (part.negative) return Refuse(Cause::Negative, TextOf(text, part));
+                if (row && IsBare(value)) {
+                    bare.push_back(&part);
+                } else if (!line.value) {
+                    line.value = &part;
+                } else if (!(row && SameValue(*line.value->value, value))) {
+                    const std::string_view first = TextOf(text, *line.value),
+                                           next = TextOf(text, part);
+                    return Refuse(Cause::TwoValues, next, {Quoted(first), Quoted(next)});
+                }
+                break;
             }
-            break;
-        }
-        case PartKind::Tolerance:
-            if (!line.tolerance) {
-                line.tolerance = &part;
-            } else if (!(row && line.tolerance->tolerance.hundredths == part.tolerance.hundredths)) {
-                return Unreadable(PartAround(text, {part.begin, part.end}, part.begin), shown,
-                                  marking);
-            }
-            break;
-        case PartKind::Power:
-            if (power && !(row && power->named == part.named))
-                return Unreadable(PartAround(text, {part.begin, part.end}, part.begin), shown,
-                                  marking);
-            power = &part;
-            line.power = true;
-            setAside(part);
-            break;
-        case PartKind::Package:
-        case PartKind::Designator:
-            if (part.value) others.push_back(&part);
-            if (part.kind == PartKind::Designator) line.designators.push_back(part.named);
-            else setAside(part);
-            break;
-        default:
-            setAside(part);
+            case PartKind::Tolerance:
+                if (!line.tolerance) {
+                    line.tolerance = &part;
+                } else if (!(row &&
+                             line.tolerance->tolerance.hundredths == part.tolerance.hundredths)) {
+                    return Unreadable(PartAround(text, {part.begin, part.end}, part.begin), shown,
+                                      marking);
+                }
+                break;
+            case PartKind::Power:
+                // The same rating twice is once: 0.125W(1/8W).
+                if (power && std::abs(power->watts - part.watts) > 1e-9 * part.watts)
+                    return Unreadable(PartAround(text, {part.begin, part.end}, part.begin), shown,
+                                      marking);
+                if (!power) setAside(part);
+                power = &part;
+                line.power = true;
+                break;
+            case PartKind::Package:
+            case PartKind::Designator:
+                if (part.value)
+                    (part.kind == PartKind::Designator ? designators : sizeCodes).push_back(&part);
+                if (part.kind == PartKind::Designator)
+                    line.designators.push_back(part.named);
+                else
+                    setAside(part);
+                break;
+            default: setAside(part);
         }
     }
     if (!line.value) {
-        const auto &candidates = bare.empty() ? others : bare;
+        const auto &candidates = !bare.empty()          ? bare
+                                 : !designators.empty() ? designators
+                                                        : sizeCodes;
         if (candidates.size() > 1) {
             const std::string_view first = TextOf(text, *candidates[0]),
                                    next = TextOf(text, *candidates[1]);
@@ -234,20 +253,24 @@ std::variant<Entry, Refusal> JudgeLine(const LineParts &line, BandCount shown) {
     const auto tolerance = typed ? typed->hundredths : implied;
     // "1,000 Ohm": a thousand to an English writer, one ohm to a Russian one.
     // Where both readings are refused alike, that is the reason.
-    auto judged = BandsOfValue(value.number.digits, value.number.exponent, shown, withTolerance,
-                               tolerance);
+    auto judged =
+        BandsOfValue(value.number.digits, value.number.exponent, shown, withTolerance, tolerance);
     const bool english = value.word == OhmWord::English || (typed && typed->english);
     if (value.number.englishThousands && english) {
         const auto thousands = BandsOfValue(value.number.digits, value.number.exponent + 3, shown,
                                             withTolerance, tolerance);
         const auto *a = std::get_if<Refusal>(&judged);
         const auto *b = std::get_if<Refusal>(&thousands);
-        if (!a || !b || a->reason != b->reason) return AmbiguousComma(*value.number.englishThousands);
+        if (!a || !b || a->reason != b->reason)
+            return AmbiguousComma(*value.number.englishThousands);
     }
     if (const auto *refusal = std::get_if<Refusal>(&judged)) return *refusal;
-    Entry entry{std::get<Reading>(judged), std::nullopt, line.power, line.setAside,
+    Entry entry{std::get<Reading>(judged), std::nullopt, line.power, std::nullopt, line.setAside,
                 line.designators};
-    if (value.code) entry.code = CodeLine(*value.code, typed.has_value());
+    if (value.code) {
+        entry.code = CodeLine(*value.code, typed.has_value());
+        if (!typed) entry.series = SeriesOfCode(*value.code);
+    }
     return entry;
 }
 
@@ -261,14 +284,27 @@ LineRead ReadLine(std::string_view text, BandCount shown, Marking marking) {
     auto sorted = Sorted(text, parts, split.columns >= 3, shown, marking);
     if (const auto *refusal = std::get_if<Refusal>(&sorted)) return {*refusal, {}};
     const LineParts &line = std::get<LineParts>(sorted);
-    return {JudgeLine(line, shown), line.value->value->written};
+    const Value &value = *line.value->value;
+    const bool english = value.word == OhmWord::English ||
+                         (line.tolerance && line.tolerance->tolerance.english) ||
+                         HasDecimalPoint(text);
+    return {JudgeLine(line, shown), value.written,
+            TrimmedEnd(text, line.value->begin, line.value->end), english};
 }
 
 std::optional<std::string> SetAsideLine(const Entry &entry) {
     if (entry.setAside.empty()) return std::nullopt;
+    // At most one line of the dialog's: the rest counted.
+    constexpr std::size_t kLongest = 64;
     std::string line = "Не влияет на цвета: ";
-    for (std::size_t i = 0; i < entry.setAside.size(); ++i)
-        line += (i ? ", " : "") + entry.setAside[i];
+    std::size_t named = 0;
+    for (; named < entry.setAside.size(); ++named) {
+        const std::string next = (named ? ", " : "") + entry.setAside[named];
+        if (named && CodePointCount(line + next) > kLongest) break;
+        line += next;
+    }
+    if (named < entry.setAside.size())
+        line += " и ещё " + std::to_string(entry.setAside.size() - named);
     return line + ".";
 }
 

@@ -36,6 +36,9 @@ struct Entry {
     // "Код EIA-96 01C: 100 × 100 = 10,0 кОм ±1%".
     std::optional<std::string> code;
     bool power = false;  // a power rating was typed, which no band shows
+    // For a code without a tolerance typed, the series its kind is made in
+    // (SeriesOfCode: E96 for 3160 and 01C), which the nearest values come from.
+    std::optional<Series> series;
     // What the line holds besides the value and tolerance, which no band
     // shows, as the line under the bands names it, in the order typed:
     // "0402", "75 В", "0,1 Вт", "1,6 × 0,8 мм", "100 ppm/K", "RES".
@@ -48,8 +51,9 @@ struct Entry {
     std::optional<ColourWords> words{};
 };
 
-// "Не влияет на цвета: 0402, 75 В, 0,1 Вт.", naming what was set aside;
-// none where nothing was.
+// "Не влияет на цвета: 0402, 75 В, 0,1 Вт.", naming what was set aside (as
+// much as one line of the dialog holds, then "и ещё 3"); none where nothing
+// was.
 std::optional<std::string> SetAsideLine(const Entry &entry);
 
 // The bands that mark the value typed, or why there are none. Understood:
@@ -58,7 +62,7 @@ std::optional<std::string> SetAsideLine(const Entry &entry);
 //   followed by a unit: Ом (either letter Latin or Cyrillic), кОм, МОм, ГОм,
 //   Ohm or ohms in any case, Ω, or the prefix alone (k/к, M/М, G/Г, meg;
 //   only upper-case M and G: a lower-case m or м is milli, мк, µ and u
-//   before Ohm micro, each refused with its own reason);
+//   before Ohm or Ω micro, each refused with its own reason);
 //   the RKM form, a letter in place of the decimal point (4k7 1M5 2G2 R47 4R7 47R);
 //   also R after a number as the unit (4.7R, 0,22R), and a power of ten
 //   after e or E (1e3, 4,7E3, 2.2e-1);
@@ -67,13 +71,15 @@ std::optional<std::string> SetAsideLine(const Entry &entry);
 //   (B D F G J K W: 4K7J); and a power rating (0.25W, 0,25 Вт, 1/4 W, 250mW,
 //   250 мВт), which is read and left aside.
 // A parts list's line as it stands: fields split at white space, tabs, ';',
-// '|', '/' and ',' where they can't be part of a field (linefields.h), the
+// '|', brackets, '/' and ',' where they can't be part of a field
+// (linefields.h), the
 // value in any of them, and set aside (Entry::setAside): power and voltage
 // ratings, packages and sizes, temperature coefficients, the words of a
 // part's kind and make. In a BOM's row (three fields or more split by
 // tabs, ';', '|' or ','), designators, quantities and fields with nothing
 // read in them (a maker, a part number) are passed over, and the same value
-// or tolerance in two fields is one.
+// or tolerance in two fields is one; so is the same power rating written
+// twice (0.125W(1/8W)).
 // White space of any kind around the parts, and any control character, is
 // a space; Unicode's format characters (zero-width spaces, direction marks,
 // the soft hyphen) are read as if absent, wherever they stand. Letters are
@@ -89,14 +95,15 @@ std::optional<std::string> SetAsideLine(const Entry &entry);
 // Three significant digits make five bands; one or two make `shown` bands
 // where the value fits there, the other count where it fits only there. The
 // tolerance band is set only where one is typed. A refusal names the cause:
-// too long (more than kLongestValueText characters), no value, unreadable
+// too long (more than kLongestValueText characters), nothing typed, unreadable
 // (naming the first part that is: "Не удаётся прочесть «0.25X». …"), two
 // values ("Здесь два номинала: «R1» и «10k». …"), a text unchecked that can
 // only be an EIA-96 code, an EIA-96 number or letter that does not exist,
 // negative, zero, too many digits, too small, three digits below 1 Ом, too
-// large, milli, micro, not fitted (DNP), a resistor network, no value, an English thousands comma, a unit of capacitance or
-// inductance, ±20% (no band), or a tolerance no colour has; each refusal
-// carries its cause and the part of the text it concerns.
+// large, milli, micro, not fitted (DNP), a resistor network, no value, an
+// English thousands comma, a unit of capacitance or inductance, ±20% (no
+// band), or a tolerance no colour has; each refusal carries its cause and
+// the part of the text it concerns.
 std::variant<Entry, Refusal> ReadEntry(std::string_view text, BandCount shown, Marking marking);
 
 // ReadEntry's bands for a value, alone.

@@ -85,9 +85,14 @@ void TForm3::Edit1Step(colorcode::Step step) {
     const auto kept = shownTolerance_ ? std::optional(colorcode::Describe(*shownTolerance_)
                                                           .toleranceHundredths)
                                       : std::nullopt;
-    if (const auto stepped = colorcode::SteppedText(std::string_view(text.data(), text.size()),
-                                                    shown_, kept, step))
-        ui->Edit1->setText(Utf8(*stepped));
+    // The separator the user wrote is kept for the whole stepping, also
+    // through a whole number (10.5k, 10.2k, 10k, 10.2k).
+    const std::string_view typed(text.data(), text.size());
+    if (ui->Edit1->text() != steppedText_) stepSeparator_ = colorcode::DecimalSeparator(typed);
+    if (const auto stepped = colorcode::SteppedText(typed, shown_, kept, step, stepSeparator_)) {
+        steppedText_ = Utf8(*stepped);
+        ui->Edit1->setText(steppedText_);
+    }
 }
 
 // The field's caption and example for a value or for a code, and the text
@@ -128,7 +133,8 @@ void TForm3::Edit1Change() {
         if (entry.code) above.append(Utf8(*entry.code));
         if (entry.words && entry.words->temperatureLine)
             below.append(Utf8(*entry.words->temperatureLine));
-        if (const auto nearest = colorcode::NearestLine(*bands_)) below.append(Utf8(*nearest));
+        if (const auto nearest = colorcode::NearestLine(*bands_, entry.series))
+            below.append(Utf8(*nearest));
         if (const auto aside = colorcode::SetAsideLine(entry)) below.append(Utf8(*aside));
         if (entry.words) {
             // The colours as written, the sixth too, and what they read.

@@ -53,6 +53,8 @@ private:
     std::optional<colorcode::Colour> shownTolerance_;
     std::optional<colorcode::Reading> bands_;  // what the entry makes, if anything
     QString valueCaption_, valuePlaceholder_;
+    QString steppedText_;     // the field's text as Up or Down last wrote it
+    char stepSeparator_ = 0;  // the decimal separator of the text stepping began with
 };
 
 extern TForm3 *Form3;

@@ -151,8 +151,9 @@ TEST(Nearest, SteppingKeepsHowTheValueIsWritten) {
         {"4 600 Ом", Step::Up, "4 700 Ом"},
         {"4.6e3", Step::Up, "4.7e3"},
         {"  4,6 kOhm  ±5%  0.25W", Step::Up, "  4,7 kOhm  ±5%  0.25W"},
-        {"100K 1% 0.25W", Step::Down, "97,6K 1% 0.25W"},
-        {"1 MOhm", Step::Down, "0,91 MOhm"},
+        // A point where the text is written the English way.
+        {"100K 1% 0.25W", Step::Down, "97.6K 1% 0.25W"},
+        {"1 MOhm", Step::Down, "0.91 MOhm"},
         {"910 Ом", Step::Up, "1000 Ом"},
         // The ends, and texts not read: nothing.
         {"0,1 Ом", Step::Down, none},

@@ -33,7 +33,8 @@ std::optional<std::pair<std::string, long>> OracleValue(std::string text) {
         {"\u03A9", "O"},       {"\u2126", "O"},       {"\u043A", "k"},       {"\u041A", "k"},
         {"\u041C", "M"},       {"\u0413", "G"},       {"\u00B1", "~"},       {"+/-", "~"},
         {"+-", "~"},           {"\u00A0", " "},       {"\u202F", " "},       {"\t", " "},
-        {";", " "},            {"|", " "},            {"\"", " "}};
+        {";", " "},            {"|", " "},            {"\"", " "},           {"(", " "},
+        {")", " "}};
     for (const auto &[from, to] : folds)
         for (std::size_t at; (at = text.find(from)) != std::string::npos;)
             text.replace(at, std::string_view(from).size(), to);

@@ -173,7 +173,7 @@ const RefusalCase kRefusals[] = {
     {"4 7", TwoValues("4", "7")},
     {"47 00", TwoValues("47", "00")},
     {"4k7k", Unreadable("4k7k")},
-    {"4k7,5", TwoValues("4k7", "5")},  // a comma after a letter separates fields
+    {"4k7,5", Unreadable("4k7,5")},
     {"k", Unreadable("k")},
     {"R", Unreadable("R")},
     {"4,7 кОм ±", Unreadable("±")},

@@ -49,7 +49,7 @@ inline std::string LooksLikeEia96(std::string_view value) {
 }
 inline std::string UnknownLetter(std::string_view letter) {
     return "Буквы «" + std::string(letter) +
-           "» в коде EIA-96 нет. Есть: Z, Y, R, X, S, A, B, H, C, D, E, F.";
+           "» в коде EIA-96 нет. Есть: Z, Y, X, S, A, B, H, C, D, E, F.";
 }
 inline const std::string kEmptyCode = "Введите SMD-код, например 472, 4702, 4R7 или 01C.";
 inline const std::string kEia96Range = "Код EIA-96 бывает от 01 до 96.";

@@ -136,12 +136,8 @@ expect_band 4 "#ff0000" "red"
 expect_band 5 "#800000" "brown, ±1%"
 echo "ok: 01C with the box checked"
 
-# Ctrl+L keeps the box as it was left: Alt+S unchecks it for a value (and
-# takes the focus to it: Shift+Tab goes back to the field, all selected).
+# Ctrl+L opens it for a value, the box unchecked after Ctrl+D.
 open_value_dialog
-xdotool key alt+s
-sleep 0.3
-xdotool key shift+Tab
 enter_value '4.7R'
 expect_band 1 "#ffff00" "yellow"
 expect_band 2 "#800080" "violet"

@@ -40,6 +40,7 @@ TEST(ValueDialogFit, EveryReasonAndTheLongestBandLinesAreShownWhole) {
         "R14;4k7;Stackpole;RMCF0402FT4K70;RES 4.7K OHM 1/16W 1% 0402",
         "RES TF 4,76K OHM 0.0625W 0402 thick film 100ppm 75V 3.2mm x 2.5mm MELF Resistor",
         "DNP", "4x0402", "0 Ом", "R0402",
+        "SMD:3150 RES TF 0.0625W 0402 thick film 100ppm 150V 3.2mm x 2.5mm MELF Resistor chip",
         // With the box checked: codes and their refusals.
         "SMD:96F 0,25 Вт", "SMD:4761 0,25 Вт", "SMD:68X", "SMD:01Ж", "SMD:99A", "SMD:47000",
         "SMD:", "SMD:472 103", "SMD:02Z",

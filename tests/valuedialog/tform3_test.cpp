@@ -413,7 +413,7 @@ TEST_F(ValueDialogTest, TheSmdCodeEntryOpensItWithTheBoxChecked) {
     EXPECT_EQ(watch.showings, 3);
 }
 
-TEST_F(ValueDialogTest, TheBoxIsKeptBetweenOpenings) {
+TEST_F(ValueDialogTest, TheValueEntriesOpenItUncheckedTheCodesChecked) {
     const auto open = [&](Qt::Key key, std::function<void()> inside) {
         watch.WhileOpen([&, inside] {
             inside();
@@ -434,16 +434,23 @@ TEST_F(ValueDialogTest, TheBoxIsKeptBetweenOpenings) {
                                      QStringLiteral("например 4,7 кОм, 4k7 или 470 Ом ±5%"),
                                      QStringLiteral("SMD-код и, если нужно, допуск:"),
                                      QStringLiteral("например 472, 4702, 4R7 или 01C")}));
-    open(Qt::Key_L, [&] {
-        checked = dui().CheckBox1->isChecked();
-        // Its mnemonic unchecks it (Alt+S).
-        QTest::keyClick(dui().Edit1, Qt::Key_S, Qt::AltModifier);
-    });
-    EXPECT_TRUE(checked) << "Ctrl+L keeps the box as the code's entry left it";
-    QTRY_VERIFY(!dui().CheckBox1->isChecked());
+    // A value's entries open it unchecked after the code's (it used to stay
+    // checked, and a pasted 10k was refused as an EIA-96 letter).
+    QString pasted;
     open(Qt::Key_L, [&] { checked = dui().CheckBox1->isChecked(); });
-    EXPECT_FALSE(checked);
-    EXPECT_EQ(watch.showings, 4);
+    EXPECT_FALSE(checked) << "Ctrl+L after Ctrl+D";
+    open(Qt::Key_D, [] {});
+    QGuiApplication::clipboard()->setText(QStringLiteral("10k"));
+    open(Qt::Key_V, [&] {
+        checked = dui().CheckBox1->isChecked();
+        pasted = dui().BandLine1->Text();
+    });
+    EXPECT_FALSE(checked) << "Ctrl+V after Ctrl+D";
+    EXPECT_EQ(pasted, QStringLiteral("4 полосы: Коричневый Черный Оранжевый — без допуска"));
+    // Its mnemonic unchecks it (Alt+S).
+    open(Qt::Key_D, [&] { QTest::keyClick(dui().Edit1, Qt::Key_S, Qt::AltModifier); });
+    QTRY_VERIFY(!dui().CheckBox1->isChecked());
+    EXPECT_EQ(watch.showings, 6);
 }
 
 // Up and Down step the field's value through its tolerance's series (the
