@@ -187,7 +187,11 @@ void TForm4::ShowFailure(const QString &why) {
 // the doubt, the other readings, the marks.
 void TForm4::ShowCandidate() {
     const photo::Candidate &candidate = Shown();
-    if (!corrected_) reading_ = candidate.reading;
+    if (!corrected_) {
+        reading_ = candidate.reading;
+        places_ = candidate.bandIndex;
+        places_.resize(colorcode::BandRoles(reading_->count).size(), -1);
+    }
     QStringList below;
     for (const colorcode::CheckLine &line : colorcode::CheckLines(*reading_))
         if (std::find(kShownCheck.begin(), kShownCheck.end(), line.kind) != kShownCheck.end())
@@ -216,14 +220,15 @@ void TForm4::ShowCandidate() {
 }
 
 // Each band found marked with its place in the reading shown; bands outside
-// it (a sixth, the temperature coefficient's) numbered after.
+// it (a sixth, the temperature coefficient's, or one the reading left out)
+// numbered after.
 void TForm4::ShowMarks() {
     QPolygonF outline;
     for (const photo::Point &point : result_.outline) outline << QPointF(point.x, point.y);
     QList<PhotoView::Mark> marks;
     const std::vector<int> none;
-    const std::vector<int> &places = result_.readings.empty() ? none : Shown().bandIndex;
-    int next = static_cast<int>(places.size());
+    const std::vector<int> &places = result_.readings.empty() ? none : places_;
+    int next = static_cast<int>(std::count_if(places.begin(), places.end(), [](int b) { return b >= 0; }));
     for (std::size_t band = 0; band < result_.bands.size(); ++band) {
         const auto place = std::find(places.begin(), places.end(), static_cast<int>(band));
         const int number = place != places.end() ? static_cast<int>(place - places.begin()) : next++;
@@ -240,14 +245,16 @@ void TForm4::PhotoView1LineDrawn(QPointF from, QPointF to) {
 }
 
 // A band's colour from a small list: the colours its place in the reading
-// offers, the one read checked, the likely ones in bold; the reading and its check follow the pick.
+// offers, the one read checked, the likely ones in bold; the reading and its
+// check follow the pick. A band the reading left out fills its first empty
+// place (a tolerance band not read, say); with none empty it has no list.
 void TForm4::PhotoView1MarkClicked(int index, QPoint below) {
     if (!reading_ || result_.readings.empty()) return;
-    const std::vector<int> &places = Shown().bandIndex;
-    const auto found = std::find(places.begin(), places.end(), index);
+    auto found = std::find(places_.begin(), places_.end(), index);
+    if (found == places_.end()) found = std::find(places_.begin(), places_.end(), -1);
+    if (found == places_.end()) return;
     const auto roles = colorcode::BandRoles(reading_->count);
-    const auto place = static_cast<std::size_t>(found - places.begin());
-    if (found == places.end() || place >= roles.size()) return;
+    const auto place = static_cast<std::size_t>(found - places_.begin());
     if (colourMenu_) colourMenu_->deleteLater();
     colourMenu_ = new QMenu(this);
     colourMenu_->setAttribute(Qt::WA_DeleteOnClose);
@@ -266,8 +273,9 @@ void TForm4::PhotoView1MarkClicked(int index, QPoint below) {
         }
         action->setCheckable(true);
         action->setChecked(reading_->bands[place] == colour);
-        connect(action, &QAction::triggered, this, [this, place, colour] {
+        connect(action, &QAction::triggered, this, [this, place, colour, index] {
             reading_->bands[place] = colour;
+            places_[place] = index;
             corrected_ = true;
             ShowCandidate();
         });
@@ -284,7 +292,9 @@ void TForm4::AlternativeClick(int button) {
 // Ok: the camera keeps this photo's band colours as the reading names them.
 void TForm4::Button1Click() {
     if (!reading_ || result_.readings.empty()) return;
-    colours_.Learn(photo_.camera, photo::TaughtBy(result_, Shown(), *reading_));
+    photo::Candidate accepted = Shown();
+    accepted.bandIndex = places_;
+    colours_.Learn(photo_.camera, photo::TaughtBy(result_, accepted, *reading_));
     SaveColours();
     accept();
 }

@@ -311,6 +311,33 @@ TEST_F(PhotoDialogTest, ABandCorrectedFromItsMark) {
     EXPECT_EQ(known[2].lab.L, 45);
 }
 
+// A band the reading left out (its tolerance not read) is numbered after the
+// reading's; a click on it fills the empty place, and Ok teaches its colour.
+TEST_F(PhotoDialogTest, ABandTheReadingLeftOut) {
+    photo::Result result = Found47(true);
+    result.readings = {CandidateOf({BandCount::Four, {Colour::Yellow, Colour::Violet, Colour::Red}},
+                                   {0, 1, 2}, 0.9)};
+    TheFake().result = result;
+    QString before, after;
+    Read(kPhoto, [&] {
+        before = dui().BandLine1->Text();
+        Correct(3, Colour::Gold);
+        after = dui().BandLine1->Text();
+        Click(dui().Button1);
+    });
+    EXPECT_TRUE(before.startsWith(QStringLiteral("4 полосы: Желтый Фиолетовый Красный — 4,7 кОм\n")))
+        << before.toStdString();
+    EXPECT_TRUE(after.startsWith(
+        QStringLiteral("4 полосы: Желтый Фиолетовый Красный Золотистый — 4,7 кОм ±5%\n")))
+        << after.toStdString();
+    EXPECT_EQ(ui().Label13->text(), QStringLiteral("±5%"));
+    Read(kPhoto, [] {});
+    const auto &known = TheFake().known;
+    ASSERT_EQ(known.size(), 4u);
+    EXPECT_EQ(known[3].colour, Colour::Gold);
+    EXPECT_EQ(known[3].lab.L, 60);
+}
+
 // The list a mark opens offers what the band's place offers: no gold for a
 // first digit.
 TEST_F(PhotoDialogTest, AMarksListOffersItsPlacesColours) {
