@@ -134,6 +134,8 @@ void TForm4::StartReading(std::optional<Line> line) {
     connect(worker, &QThread::finished, this, [this, outcome, started] {
         if (started == latest_) ReadingDone(std::move(*outcome));
     });
+    // Deleted once done, or with the dialog (which waits for it) at the latest.
+    worker->setParent(this);
     connect(worker, &QThread::finished, worker, &QObject::deleteLater);
     workers_.removeAll(nullptr);
     workers_.append(worker);
