@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QKeyEvent>
 #include <QMenu>
 #include <QPushButton>
 #include <QSaveFile>
@@ -283,6 +284,18 @@ void TForm4::PhotoView1MarkClicked(int index, QPoint below) {
         });
     }
     colourMenu_->popup(below);
+}
+
+// A band's digit key opens its list, as a click on its number does.
+void TForm4::keyPressEvent(QKeyEvent *event) {
+    const int place = event->key() - Qt::Key_1;
+    if (event->modifiers() == Qt::NoModifier && place >= 0 &&
+        static_cast<std::size_t>(place) < places_.size() && places_[place] >= 0 && reading_) {
+        const QPointF at = ui->PhotoView1->MarkAt(places_[place]).value_or(QPointF());
+        PhotoView1MarkClicked(places_[place], ui->PhotoView1->mapToGlobal(at).toPoint());
+        return;
+    }
+    DesignForm::keyPressEvent(event);
 }
 
 void TForm4::AlternativeClick(int button) {

@@ -57,6 +57,9 @@ public:
     // Where what is learned is kept by default: the user's data folder.
     static QString DefaultColoursFile();
 
+protected:
+    void keyPressEvent(QKeyEvent *event) override;
+
 private:
     struct Outcome {
         LoadedPhoto photo;
