@@ -2,8 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Start-up: the application object, its title, the main window first (so that
 // closing it ends the event loop), the hidden About dialog, the event loop;
-// the value dialog and the photo dialog (with the photo module it loads) are
-// made on first use.
+// the value dialog, the photo dialog (with the photo module it loads) and the
+// parts list are made on first use.
 // Exit status: 0 when the main window is closed, 1 from its "Exit" button.
 #include <QApplication>
 #include <QIcon>
@@ -15,6 +15,7 @@
 #include "tform2.h"
 #include "tform3.h"
 #include "tform4.h"
+#include "tform5.h"
 
 int main(int argc, char *argv[]) {
     // The program takes no arguments, and none of Qt's either (-reverse,
@@ -56,6 +57,12 @@ int main(int argc, char *argv[]) {
     });
     form1.SetPhotoDialog(
         [&form1](const PhotoSource &photo) { return Form4For(&form1).Ask(photo); });
+
+    // So is the parts list, which hands a row's bands to the main window.
+    form1.SetPartsList([&form1](colorcode::BandCount shown) {
+        Form5For(&form1).Open(shown,
+                              [&form1](const colorcode::Reading &bands) { form1.ApplyBands(bands); });
+    });
 
     form1.show();
     return QApplication::exec();

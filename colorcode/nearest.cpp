@@ -7,6 +7,8 @@
 #include <iterator>
 #include <vector>
 
+#include "decimal.h"
+
 namespace colorcode {
 namespace {
 
@@ -55,7 +57,7 @@ std::string Neighbour(Nominal value, Nominal neighbour, Series series) {
     const auto text =
         ValueText(neighbour, series >= Series::E48 ? BandCount::Five : BandCount::Four);
     return text.value_or(std::string()) + " (" + (tenths < 0 ? "\u2212" : "+") +
-           std::to_string(size / 10) + ',' + std::to_string(size % 10) + "%)";
+           TenthsText(size) + "%)";
 }
 
 }  // namespace

@@ -146,6 +146,136 @@ std::optional<std::string> OtherEndLine(const Reading &reading, bool standard) {
     return "С другого конца: " + *line + " (ряд " + std::string(SeriesName(*series)) + ")";
 }
 
+// Why one end of a reading whose both ends are made is the less likely, as
+// a hobbyist's bench goes: precision tolerances and values above 10 МОм are
+// rare there (weighed first), and a ±2% or ±1% part's value is expected in
+// the series of its own tolerance.
+enum class EndDoubt { PrecisionTolerance, AboveTenMegaohms, OutsideOwnSeries };
+struct EndDoubtInfo {
+    EndDoubt doubt;
+    int weight;
+    std::string_view text;  // {value}, {tolerance} and {series} stand for the reading's
+};
+constexpr std::array<EndDoubtInfo, 3> kEndDoubts = {{
+    {EndDoubt::PrecisionTolerance, 2,
+     "допуск {tolerance} — прецизионный, в любительских наборах такие редки"},
+    {EndDoubt::AboveTenMegaohms, 2, "{value} — больше 10 МОм, такие номиналы редки"},
+    {EndDoubt::OutsideOwnSeries, 1, "для допуска {tolerance} свой ряд {series}, а {value} в нём нет"},
+}};
+// The tightest tolerance counted as common, and the series a tolerance's
+// parts are expected in beside E24.
+constexpr std::int32_t kCommonestPrecisionHundredths = 100;
+constexpr std::int64_t kRareAboveOhms = 10'000'000;
+constexpr std::array<std::pair<std::int32_t, Series>, 2> kOwnSeries = {{{200, Series::E48},
+                                                                       {100, Series::E96}}};
+static_assert([] {
+    for (std::size_t i = 0; i < kEndDoubts.size(); ++i)
+        if (static_cast<std::size_t>(kEndDoubts[i].doubt) != i) return false;
+    return true;
+}());
+constexpr std::string_view kBothEnds = "Оба конца дают выпускаемый номинал.";
+constexpr std::string_view kNoLikelier = "По номиналам не сказать, какой вернее.";
+constexpr std::string_view kToleranceApart =
+    "Полоса допуска обычно стоит поодаль от остальных: если на резисторе так, она последняя.";
+
+std::optional<Series> OwnSeries(std::int32_t hundredths) {
+    for (const auto &[tolerance, series] : kOwnSeries)
+        if (tolerance == hundredths) return series;
+    return std::nullopt;
+}
+
+// Whether value > ohms; the largest value bands write (999 ГОм) fits.
+bool Above(Nominal value, std::int64_t ohms) {
+    if (value.exponent < 0) return false;  // below a thousand ohms
+    std::int64_t whole = value.significand;
+    for (int e = 0; e < value.exponent; ++e) whole *= 10;
+    return whole > ohms;
+}
+
+// The doubts that apply to an expected reading with a tolerance band.
+std::vector<EndDoubt> DoubtsOf(const Reading &reading) {
+    std::vector<EndDoubt> doubts;
+    const auto value = ValueOf(reading);
+    const std::int32_t tolerance = Describe(ToleranceRow(reading)->colour).toleranceHundredths;
+    if (tolerance < kCommonestPrecisionHundredths) doubts.push_back(EndDoubt::PrecisionTolerance);
+    if (Above(*value, kRareAboveOhms)) doubts.push_back(EndDoubt::AboveTenMegaohms);
+    if (const auto own = OwnSeries(tolerance); own && !InSeries(*value, *own))
+        doubts.push_back(EndDoubt::OutsideOwnSeries);
+    return doubts;
+}
+
+const EndDoubtInfo &InfoOf(EndDoubt doubt) { return kEndDoubts[static_cast<std::size_t>(doubt)]; }
+
+int Weight(const std::vector<EndDoubt> &doubts, int weight) {
+    return static_cast<int>(std::count_if(doubts.begin(), doubts.end(), [&](EndDoubt d) {
+        return InfoOf(d).weight == weight;
+    }));
+}
+
+std::string Filled(std::string_view pattern, const Reading &reading) {
+    const Readout readout = ReadoutOf(reading);
+    const auto own = OwnSeries(Describe(ToleranceRow(reading)->colour).toleranceHundredths);
+    const std::pair<std::string_view, std::string> fields[] = {
+        {"{value}", readout.value.value_or("")},
+        {"{tolerance}", readout.tolerance},
+        {"{series}", own ? std::string(SeriesName(*own)) : ""}};
+    std::string text(pattern);
+    for (const auto &[field, by] : fields)
+        if (const auto at = text.find(field); at != std::string::npos) text.replace(at, field.size(), by);
+    return text;
+}
+
+// For a reading whose both ends are made: the other end named, which end is
+// likelier and why, and what to look for on the part.
+std::vector<std::string> BothEndsLines(const Reading &reading, const Reading &other) {
+    const auto series = SmallestSeries(*ValueOf(other));
+    const std::string otherEnd = "С другого конца: " + *ReadingLine(other) + " (ряд " +
+                                 std::string(SeriesName(*series)) + ")";
+    const std::vector<EndDoubt> here = DoubtsOf(reading), there = DoubtsOf(other);
+    // Weighed by the heavier doubts first: the end with fewer is likelier.
+    int deciding = 0;
+    for (const int weight : {2, 1})
+        if (Weight(here, weight) != Weight(there, weight)) {
+            deciding = weight;
+            break;
+        }
+    if (!deciding)
+        return {otherEnd, std::string(kBothEnds) + ' ' + std::string(kNoLikelier),
+                std::string(kToleranceApart)};
+    const bool hereLikelier = Weight(here, deciding) < Weight(there, deciding);
+    const Reading &likelier = hereLikelier ? reading : other;
+    const Reading &doubted = hereLikelier ? other : reading;
+    const std::vector<EndDoubt> &against = hereLikelier ? there : here;
+    const std::vector<EndDoubt> &shared = hereLikelier ? here : there;
+    std::string why;
+    for (const EndDoubt doubt : against)
+        if (InfoOf(doubt).weight == deciding &&
+            std::find(shared.begin(), shared.end(), doubt) == shared.end())
+            why += (why.empty() ? "" : "; ") + Filled(InfoOf(doubt).text, doubted);
+    return {otherEnd, std::string(kBothEnds) + " Вероятнее " + *ReadingLine(likelier) + ": " + why + ".",
+            std::string(kToleranceApart)};
+}
+
+// Why a colour can't take a place read from the other end.
+enum class TurnFault { NotADigit, LeadingZero, NotATolerance };
+struct TurnFaultText {
+    TurnFault fault;
+    std::string_view text;  // {band} and {colour} stand for the place and the colour
+};
+constexpr std::array<TurnFaultText, 3> kTurnFaults = {{
+    {TurnFault::NotADigit,
+     "С другого конца не прочесть: {band} полоса была бы «{colour}», а у этого цвета нет цифры."},
+    {TurnFault::LeadingZero, "С другого конца не прочесть: {band} полоса была бы «{colour}», а "
+                             "номинал не начинается с нуля."},
+    {TurnFault::NotATolerance, "С другого конца не прочесть: {band} полоса была бы «{colour}», а "
+                               "допуска такого цвета нет."},
+}};
+static_assert([] {
+    for (std::size_t i = 0; i < kTurnFaults.size(); ++i)
+        if (static_cast<std::size_t>(kTurnFaults[i].fault) != i) return false;
+    return true;
+}());
+
 // The expected readings one lookalike colour away, band by band from the
 // left, the first few: "Может быть: 2,7 кОм ±2% — первая полоса «Красный», а
 // не «Коричневый»".
@@ -264,6 +394,27 @@ std::optional<Reading> Reversed(const Reading &reading) {
     return reversed;
 }
 
+std::optional<std::string> WhyNotReversed(const Reading &reading) {
+    const std::size_t count = BandRoles(reading.count).size();
+    for (std::size_t band = 0; band < count; ++band)
+        if (!reading.bands[band]) return std::nullopt;
+    Reading reversed{reading.count, {}};
+    for (std::size_t band = 0; band < count; ++band) {
+        const Colour colour = *reading.bands[count - 1 - band];
+        reversed.bands[band] = colour;
+        if (RowOf(reversed, band)) continue;
+        const Table role = BandRoles(reading.count)[band];
+        const TurnFault fault = role == Table::Tolerance ? TurnFault::NotATolerance
+                                : colour == Colour::Black ? TurnFault::LeadingZero
+                                                          : TurnFault::NotADigit;
+        std::string text(kTurnFaults[static_cast<std::size_t>(fault)].text);
+        text.replace(text.find("{band}"), 6, kBandNames[band]);
+        text.replace(text.find("{colour}"), 8, Describe(colour).entry);
+        return text;
+    }
+    return std::nullopt;
+}
+
 std::vector<CheckLine> CheckLines(const Reading &reading) {
     using Kind = CheckLine::Kind;
     const auto line = ReadingLine(reading);
@@ -285,7 +436,12 @@ std::vector<CheckLine> CheckLines(const Reading &reading) {
         lines.push_back(
             {Kind::Series, "Нестандартный номинал: его нет ни в одном ряду E6–E192. Проверьте цвета полос."});
     }
-    if (expected) return lines;
+    if (expected) {
+        if (const auto other = Reversed(reading); other && Expected(*other))
+            for (std::string &bothEnds : BothEndsLines(reading, *other))
+                lines.push_back({Kind::OtherEnd, std::move(bothEnds)});
+        return lines;
+    }
     if (const auto otherEnd = OtherEndLine(reading, series.has_value()))
         lines.push_back({Kind::OtherEnd, *otherEnd});
     for (const std::string &suggestion : Suggestions(reading)) lines.push_back({Kind::Lookalike, suggestion});

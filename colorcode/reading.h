@@ -70,10 +70,22 @@ std::optional<std::string> RangeText(const Reading &reading);
 // new role (gold never becomes a digit, orange never a tolerance).
 std::optional<Reading> Reversed(const Reading &reading);
 
+// Why the bands can't be read from the other end, for a reading with every
+// band picked that Reversed can't turn: the first place, from the left, whose
+// new colour its role lacks ("С другого конца не прочесть: первая полоса
+// была бы «Золотистый», а у этого цвета нет цифры."); none where Reversed
+// gives bands or a band is not picked.
+std::optional<std::string> WhyNotReversed(const Reading &reading);
+
 // The whole check, a line each: the reading; with four bands and no tolerance
 // band, the ±20% range; the range its tolerance allows (with a tolerance);
 // the series verdict ("Стандартный номинал: ряд E12", or that it is in none);
 // for a standard value that its tolerance's series lack, those series; and,
+// for a reading expected whose other end is expected too, that reading
+// ("С другого конца: …"), which end is likelier and why (precision
+// tolerances and values above 10 МОм are rare, a ±2% or ±1% part's value is
+// expected in E48 or E96), or that the values can't tell, and that the
+// tolerance band usually stands apart;
 // for a reading not expected (in no series, or in none of its tolerance's):
 // the reading from the other end where that one is expected (or, for a
 // value in no series, standard at all), "С другого конца: …", then up to

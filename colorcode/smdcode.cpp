@@ -5,6 +5,10 @@
 #include <algorithm>
 #include <array>
 
+#include "codepoints.h"
+#include "decimal.h"
+#include "valuebands.h"
+
 namespace colorcode {
 namespace {
 
@@ -32,29 +36,24 @@ constexpr std::array<Multiplier, 12> kMultipliers = {{
     {"Ff", 5, "100 000"},
 }};
 
-constexpr std::string_view kOutOfRange = "Код EIA-96 бывает от 01 до 96.";
+constexpr std::int32_t kEia96Tolerance = 100;  // ±1%, in hundredths
 
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
-
-// The letter at the text's start: an ASCII letter or a Cyrillic one (two
-// bytes); its length in bytes, 0 for none.
+// The letter at the text's start: an ASCII letter or a Cyrillic one; its
+// length in bytes, 0 for none.
 std::size_t LetterLength(std::string_view text) {
     if (text.empty()) return 0;
-    const char c = text[0];
-    if ((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z')) return 1;
-    const auto lead = static_cast<unsigned char>(c);
-    if ((lead == 0xD0 || lead == 0xD1) && text.size() >= 2 &&
-        (static_cast<unsigned char>(text[1]) & 0xC0) == 0x80)
-        return 2;
-    return 0;
+    const CodePoint c = CodePointAt(text, 0);
+    const bool latin = (c.value >= 'A' && c.value <= 'Z') || (c.value >= 'a' && c.value <= 'z');
+    const bool cyrillic = c.wellFormed && c.value >= 0x400 && c.value <= 0x47F;
+    return latin || cyrillic ? c.length : 0;
 }
 
 // "Буквы «Q» в коде EIA-96 нет. Есть: Z, Y, R, X, S, A, B, H, C, D, E, F."
-std::string UnknownLetter(std::string_view letter) {
-    std::string text = "Буквы «" + std::string(letter) + "» в коде EIA-96 нет. Есть: ";
+Refusal UnknownLetter(std::string_view letter) {
+    std::string letters;
     for (std::size_t i = 0; i < kMultipliers.size(); ++i)
-        text += (i ? ", " : "") + std::string(kMultipliers[i].letters.substr(0, 1));
-    return text + ".";
+        letters += (i ? ", " : "") + std::string(kMultipliers[i].letters.substr(0, 1));
+    return Refuse(Cause::Eia96Letter, letter, {letter, letters});
 }
 
 // "10²": a power of ten with a superscript exponent.
@@ -76,7 +75,7 @@ std::optional<TakenCode> TakeEia96(std::string_view text, std::size_t letterLeng
     const int number = (text[0] - '0') * 10 + (text[1] - '0');
     const auto e96 = SeriesValues(Series::E96);
     if (number < 1 || number > static_cast<int>(e96.size()))
-        return TakenCode{std::string(kOutOfRange), code.size()};
+        return TakenCode{Refuse(Cause::Eia96Range, code), code.size()};
     const std::int16_t significand = e96[static_cast<std::size_t>(number - 1)];
     return TakenCode{SmdCode{{significand, multiplier->power}, 3, true,
                              "Код EIA-96 " + std::string(code) + ": " +
@@ -119,6 +118,30 @@ std::optional<TakenCode> TakeSmdCode(std::string_view text) {
     return TakenCode{SmdCode{{std::stoll(digits), -static_cast<int>(length - 1 - point)},
                              length - 1, false, "Код " + code + ": "},
                      length};
+}
+
+std::optional<std::int32_t> ToleranceOfCode(const SmdCode &code) {
+    return code.eia96 ? std::optional(kEia96Tolerance) : std::nullopt;
+}
+
+std::string CodeLine(const SmdCode &code, bool toleranceTyped) {
+    const auto value =
+        ValueText(code.value, code.digits == 2 ? BandCount::Four : BandCount::Five);
+    return code.explanation + value.value_or(std::string()) +
+           (code.eia96 && !toleranceTyped ? " ±1%" : "");
+}
+
+std::optional<Refusal> LooksLikeEia96(std::string_view part, BandCount shown) {
+    const auto taken = TakeSmdCode(part);
+    const SmdCode *code = taken && taken->length == part.size()
+                              ? std::get_if<SmdCode>(&taken->code) : nullptr;
+    if (!code || !code->eia96) return std::nullopt;
+    if (!std::holds_alternative<Reading>(BandsOfValue(std::to_string(code->value.significand),
+                                                      code->value.exponent, shown, false, {})))
+        return std::nullopt;
+    const auto value = ValueText(code->value, BandCount::Five);
+    if (!value) return std::nullopt;
+    return Refuse(Cause::LooksLikeEia96, part, {*value + " ±1%"});
 }
 
 }  // namespace colorcode

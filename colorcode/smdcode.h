@@ -7,11 +7,14 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <variant>
 
+#include "reading.h"
+#include "refusal.h"
 #include "series.h"
 
 namespace colorcode {
@@ -27,12 +30,25 @@ struct SmdCode {
 
 // What a code at the text's start says, and how many bytes it takes. A zero
 // code (0, 00, 000, 0000) is a value of 0; an EIA-96 number outside 01 … 96
-// or a letter EIA-96 lacks is refused with its reason. None where the text
+// or a letter EIA-96 lacks is refused with its cause. None where the text
 // does not start with a code.
 struct TakenCode {
-    std::variant<SmdCode, std::string> code;  // the code, or why it can't be one
+    std::variant<SmdCode, Refusal> code;  // the code, or why it can't be one
     std::size_t length;
 };
 std::optional<TakenCode> TakeSmdCode(std::string_view text);
+
+// The tolerance a code marks without one typed: ±1% (in hundredths) for
+// EIA-96; none for the others.
+std::optional<std::int32_t> ToleranceOfCode(const SmdCode &code);
+
+// The line that explains the code: "Код 472: 47 × 10² = 4,7 кОм",
+// "Код EIA-96 01C: 100 × 100 = 10,0 кОм ±1%" (the ±1% where no tolerance
+// is typed).
+std::string CodeLine(const SmdCode &code, bool toleranceTyped);
+
+// For a part typed unchecked that is wholly an EIA-96 code whose value bands
+// write: "Похоже на SMD-код EIA-96 (10,0 кОм ±1%): отметьте «SMD-код»."
+std::optional<Refusal> LooksLikeEia96(std::string_view part, BandCount shown);
 
 }  // namespace colorcode

@@ -9,16 +9,14 @@
 #include <string_view>
 #include <variant>
 
+#include "colourwords.h"
 #include "nearest.h"
 #include "reading.h"
 #include "readout.h"
+#include "refusal.h"
+#include "steppedtext.h"
 
 namespace colorcode {
-
-// Why a text can't be shown in bands: one line, Russian.
-struct Refusal {
-    std::string reason;
-};
 
 // The longest text read, in characters; a longer one is refused as such (a
 // field that holds one character more never hands over a cut-off text as
@@ -37,6 +35,10 @@ struct Entry {
     // "Код EIA-96 01C: 100 × 100 = 10,0 кОм ±1%".
     std::optional<std::string> code;
     bool power = false;  // a power rating was typed, which no band shows
+    // For bands written as colour words, what they read ("Полосы: Коричневый
+    // Черный Красный Золотистый — 1,0 кОм ±5%"; for six, the sixth's line);
+    // every band is as written (three words: no tolerance band).
+    std::optional<ColourWords> words{};
 };
 
 // The line said where a power rating was typed.
@@ -77,19 +79,11 @@ inline constexpr std::string_view kPowerNote = "Мощность на цвета
 // only be an EIA-96 code, an EIA-96 number or letter that does not exist,
 // negative, zero, too many digits, too small, three digits below 1 Ом, too
 // large, milli, micro, an English thousands comma, a unit of capacitance or
-// inductance, ±20% (no band), or a tolerance no colour has.
+// inductance, ±20% (no band), or a tolerance no colour has; each refusal
+// carries its cause and the part of the text it concerns.
 std::variant<Entry, Refusal> ReadEntry(std::string_view text, BandCount shown, Marking marking);
 
 // ReadEntry's bands for a value, alone.
 std::variant<Reading, Refusal> BandsForValue(std::string_view text, BandCount shown);
-
-// The text with its value replaced by the next standard value above or below
-// it in the series of its tolerance (SeriesOfTolerance: the tolerance typed,
-// else `keptTolerance`), written the same way (the unit, prefix or RKM
-// letter, decimal separator and digit groups as typed; the rest of the text
-// as it stands); none where the text is refused or no value follows in the
-// series that bands can write.
-std::optional<std::string> SteppedText(std::string_view text, BandCount shown,
-                                       std::optional<std::int32_t> keptTolerance, Step step);
 
 }  // namespace colorcode

@@ -94,6 +94,8 @@ TForm1::TForm1(QWidget *parent)
                  captions(ui->Label5, ui->Label8), captions(ui->Label3, ui->Label9),
                  captions(ui->Label4, ui->Label10)};
     bareUnit_ = ui->Label12->text();
+    for (std::size_t band = 0; band < rows_.size(); ++band)
+        freshFill_[band] = rows_[band].band->fillColor();
     readoutColour_ = ui->Label12->palette().color(QPalette::WindowText);
     UseReadableColours();
 
@@ -172,7 +174,8 @@ TForm1::TForm1(QWidget *parent)
     connect(codeAction_, &QAction::triggered, this,
             [this] { AskForValue(QString(), colorcode::Marking::SmdCode); });
     // The bands read from the other end, as if picked so (Ctrl+R: К on a
-    // Cyrillic layout); greyed where they can't be.
+    // Cyrillic layout); where they can't be, why not; greyed until every
+    // band is picked.
     reverseAction_ = windowAction(QStringLiteral("Прочесть с другого конца"),
                                   Qt::CTRL | Qt::Key_R, u'К');
     reverseAction_->setEnabled(false);
@@ -192,6 +195,17 @@ TForm1::TForm1(QWidget *parent)
                                     Qt::ControlModifier | Qt::ShiftModifier);
     copyCheckAction_->setEnabled(false);
     connect(copyCheckAction_, &QAction::triggered, this, [this] { Copy(checkText_); });
+    // A whole parts list at once, in a window of its own (Ctrl+Shift+V: М
+    // on a Cyrillic layout).
+    partsListAction_ = windowAction(QStringLiteral("Список номиналов…"),
+                                    Qt::CTRL | Qt::SHIFT | Qt::Key_V, u'М',
+                                    Qt::ControlModifier | Qt::ShiftModifier);
+    connect(partsListAction_, &QAction::triggered, this, [this] {
+        if (partsList_) partsList_(CurrentBandCount());
+    });
+    // A fresh start, the band count kept (Ctrl+N: Т on a Cyrillic layout).
+    newAction_ = windowAction(QStringLiteral("Новый резистор"), QKeySequence::New, u'Т');
+    connect(newAction_, &QAction::triggered, this, &TForm1::NewResistor);
     // The check's tooltip shows below the readout, not over its tolerance.
     for (QWidget *readout : {static_cast<QWidget *>(ui->Label12),
                              static_cast<QWidget *>(ui->Label13)})
@@ -367,7 +381,8 @@ void TForm1::ShowNominal(NoValue noValue) {
     copyAction_->setEnabled(!readingLine_.isEmpty());
     checkAction_->setEnabled(!checkText_.isEmpty());
     copyCheckAction_->setEnabled(!checkText_.isEmpty());
-    reverseAction_->setEnabled(colorcode::Reversed(reading).has_value());
+    reverseAction_->setEnabled(colorcode::Reversed(reading) ||
+                               colorcode::WhyNotReversed(reading));
     HideCheck();
 }
 
@@ -379,8 +394,28 @@ void TForm1::HideCheck() {
     qApp->removeEventFilter(this);
 }
 
+// The bands from the other end; where they can't be read so, why not, in the
+// check's place until the next key or click.
 void TForm1::ReadFromTheOtherEnd() {
-    if (const auto reversed = colorcode::Reversed(CurrentReading())) ApplyBands(*reversed);
+    const colorcode::Reading reading = CurrentReading();
+    if (const auto reversed = colorcode::Reversed(reading))
+        ApplyBands(*reversed);
+    else if (const auto why = colorcode::WhyNotReversed(reading))
+        ShowNote(Utf8(*why));
+}
+
+// Every list blank, every band as laid out and the readout as at start; the
+// band count stays. (Without this, a tolerance once picked could never be
+// taken back, nor a three-band ±20% part be shown after another.)
+void TForm1::NewResistor() {
+    for (std::size_t band = 0; band < rows_.size(); ++band) {
+        rows_[band].list->ShowColour(std::nullopt);
+        rows_[band].band->setFillColor(freshFill_[band]);
+        bandColour_[band].reset();
+    }
+    StoreBandState();
+    NameBands();
+    ShowNominal(NoValue::ShowUnit);
 }
 
 // Where the check shows, by the mouse or from the menu: just below the
@@ -393,7 +428,12 @@ QPoint TForm1::BelowReadout() const {
 // The check from the keyboard: shown as its tooltip would be, until Esc, a
 // click or the next key.
 void TForm1::ShowCheck() {
-    if (checkText_.isEmpty()) return;
+    if (!checkText_.isEmpty()) ShowNote(checkText_);
+}
+
+// A note where the check shows, as its tooltip would be, until Esc, a click
+// or the next key.
+void TForm1::ShowNote(const QString &text) {
     if (!checkNote_) {
         checkNote_ = new QLabel(this, Qt::ToolTip | Qt::BypassGraphicsProxyWidget);
         checkNote_->setForegroundRole(QPalette::ToolTipText);
@@ -405,7 +445,7 @@ void TForm1::ShowCheck() {
         checkNote_->setMargin(4);
         checkNote_->setTextFormat(Qt::PlainText);
     }
-    checkNote_->setText(checkText_);
+    checkNote_->setText(text);
     checkNote_->adjustSize();
     checkNote_->move(BelowReadout());
     if (!checkNote_->isVisible()) qApp->installEventFilter(this);
@@ -490,6 +530,8 @@ void TForm1::ShowContextMenu(const QPoint &globalPos) {
         contextMenu_->addAction(reverseAction_);
         contextMenu_->addAction(checkAction_);
         contextMenu_->addAction(photoAction_);
+        contextMenu_->addAction(partsListAction_);
+        contextMenu_->addAction(newAction_);
     }
     contextMenu_->popup(globalPos);
 }

@@ -95,6 +95,11 @@ public:
     // A band without a colour is set to show none.
     void ApplyBands(const colorcode::Reading &bands);
 
+    // What "Список номиналов…" (Ctrl+Shift+V) opens, for a window that shows
+    // `shown` bands; nothing until set.
+    using PartsList = std::function<void(colorcode::BandCount shown)>;
+    void SetPartsList(PartsList partsList) { partsList_ = std::move(partsList); }
+
     colorcode::BandCount CurrentBandCount() const;
 
     // The widgets, for the program's tests (which include ui_tform1.h).
@@ -141,7 +146,9 @@ private:
     QPoint UnderFocus() const;
     void UseReadableColours();
     void ReadFromTheOtherEnd();
+    void NewResistor();
     void ShowCheck();
+    void ShowNote(const QString &text);
     void HideCheck();
     QPoint BelowReadout() const;
 
@@ -170,6 +177,7 @@ private:
     // The colour each band was last painted by a pick; none until picked
     // (the white of a fresh band is only the drawing's fill).
     std::array<std::optional<colorcode::Colour>, 5> bandColour_{};
+    std::array<colorcode::TColor, 5> freshFill_{};  // each band's fill as laid out
     QString bareUnit_;  // the value readout before any multiplier is picked
     QColor readoutColour_;       // as the layout gives it
     bool darkColours_ = false;   // the readout and outlines made readable on a dark palette
@@ -181,10 +189,14 @@ private:
     QAction *reverseAction_ = nullptr;
     QAction *checkAction_ = nullptr;
     QAction *copyCheckAction_ = nullptr;
+    QAction *partsListAction_ = nullptr;
+    QAction *newAction_ = nullptr;
     QAction *photoAction_ = nullptr;
     QString checkText_;           // the whole check, as its tooltip shows it
-    QLabel *checkNote_ = nullptr; // the check shown from the menu; made on first use
+    QLabel *checkNote_ = nullptr; // the check (or why not the other end) shown from the menu;
+                                  // made on first use
     ValueDialog valueDialog_;
+    PartsList partsList_;
     PhotoDialog photoDialog_;
     QString photoFolder_;  // where "Прочесть по фото…" starts
     QMenu *contextMenu_ = nullptr;  // made on first use

@@ -106,6 +106,13 @@ Result ReadPhoto(const Request &request);
 namespace photo {
 // The photo module's one entry point, an extern "C" function of this type
 // found by this name when the module is loaded: it runs ReadPhoto.
+// Where the module is: OHMTRAIL_PHOTO_MODULE (a compile definition of the
+// CMake target ohmtrail_photo_location) is its path relative to the
+// program's folder, "../lib/x86_64-linux-gnu/ohmtrail/libohmtrail_photo.so"
+// (/usr/bin/ohmtrail loads /usr/lib/x86_64-linux-gnu/ohmtrail/…); the build
+// tree puts the module in the same place relative to its app/ and tests/
+// folders, so applicationDirPath() + "/" + OHMTRAIL_PHOTO_MODULE finds it
+// in both.
 using ReadPhotoFunction = void (*)(const Request *request, Result *result);
 inline constexpr char kReadPhotoSymbol[] = "ohmtrail_read_photo";
 }  // namespace photo

@@ -2,8 +2,9 @@
 # SPDX-FileCopyrightText: 2026 Velmorin
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the benchmarks and prints their figures: start-up (time to the first
-# frame and peak memory, Ohmtrail against a bare Qt window, run alternately)
-# and the latency of one pick.   bench.sh [RUNS]   (default 21 starts each)
+# frame and peak memory, Ohmtrail against a bare Qt window, run alternately),
+# the latency of one pick, and a 5,000-line parts list pasted to its table
+# shown.   bench.sh [RUNS]   (default 21 starts each)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh --bench
@@ -47,3 +48,7 @@ printf '%-16s %14s %8.3f\n' bare_window "$bare_ir" 1
 echo "== pick latency: one pick on a closed list, handler, readout and repaint"
 QT_QPA_PLATFORM=offscreen "$build/bench/pick_bench" --benchmark_repetitions=5 \
     --benchmark_report_aggregates_only=true 2> >(grep -v -e XDG_RUNTIME_DIR -e 'does not support' >&2)
+
+echo "== parts list: 5,000 lines pasted, to the table shown"
+QT_QPA_PLATFORM=offscreen "$build/bench/partslist_bench" 5000 7 \
+    2> >(grep -v -e XDG_RUNTIME_DIR -e 'does not support' >&2)

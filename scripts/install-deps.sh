@@ -12,6 +12,7 @@ packages=(
   libxcb1-dev                          # asking the X11 window manager for a window's frame
   fonts-liberation                     # free, metric-compatible stand-ins for the design fonts
   qt6-translations-l10n                # Qt's own texts (a field's context menu) in Russian
+  libopencv-core-dev libopencv-imgproc-dev  # the photo reader's image work
 )
 if [ "${1:-}" = "--test" ]; then
   packages+=(

@@ -6,6 +6,7 @@
 #include <QPushButton>
 
 #include "bandline.h"
+#include "swatch.h"
 #include "utf8.h"
 #include "ui_tform3.h"
 #include "valueentry.h"
@@ -113,20 +114,35 @@ void TForm3::Edit1Change() {
     } else {
         const auto &entry = std::get<colorcode::Entry>(result);
         bands_ = entry.reading;
-        // Without a tolerance typed, the one the window shows stays.
+        // Without a tolerance typed, the one the window shows stays; colour
+        // words name every band (three: none for the tolerance).
         auto &tolerance = bands_->bands[colorcode::ToleranceBand(bands_->count)];
         QString note;
         if (!tolerance) {
-            tolerance = shownTolerance_;
+            if (!entry.words) tolerance = shownTolerance_;
             note = tolerance ? QStringLiteral("— допуск как был: ") +
                                    Utf8(colorcode::Describe(*tolerance).toleranceText)
                              : QStringLiteral("— без допуска");
         }
         QStringList above, below;
         if (entry.code) above.append(Utf8(*entry.code));
+        if (entry.words && entry.words->temperatureLine)
+            below.append(Utf8(*entry.words->temperatureLine));
         if (const auto nearest = colorcode::NearestLine(*bands_)) below.append(Utf8(*nearest));
         if (entry.power) below.append(Utf8(colorcode::kPowerNote));
-        ui->BandLine1->ShowReading(*bands_, note, above, below);
+        if (entry.words) {
+            // The colours as written, the sixth too, and what they read.
+            QList<BandLine::Band> bands;
+            for (const auto &colour : bands_->bands)
+                if (colour)
+                    bands.append({LookOf(*colour), Utf8(colorcode::Describe(*colour).entry)});
+            if (const auto sixth = entry.words->temperatureBand)
+                bands.append({LookOf(*sixth), Utf8(colorcode::Describe(*sixth).entry)});
+            ui->BandLine1->ShowBands(Utf8(colorcode::kWordsLead), bands,
+                                     Utf8(entry.words->tail), above, below);
+        } else {
+            ui->BandLine1->ShowReading(*bands_, note, above, below);
+        }
     }
     ui->Button1->setEnabled(bands_.has_value());
 }

@@ -7,8 +7,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
+#include <iterator>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -31,26 +34,53 @@ using typed::kE12;
 using typed::kE24;
 using typed::kE192;
 
+// A reading's bands, left to right (four bands: the first four places).
+using Places = std::array<std::optional<Colour>, 5>;
+
 // Digits without trailing zeros: 470 and 47 are one value's digits.
 long Stripped(long digits) {
     while (digits % 10 == 0) digits /= 10;
     return digits;
 }
 
+// The series by name, smallest first, each as its typed table and the stride
+// that takes it out of E192.
+struct SeriesTable {
+    const char *name;
+    const int *begin, *end;
+    int stride;
+};
+const SeriesTable kSeries[] = {
+    {"E6", std::begin(kE6), std::end(kE6), 1},
+    {"E12", std::begin(kE12), std::end(kE12), 1},
+    {"E24", std::begin(kE24), std::end(kE24), 1},
+    {"E48", std::begin(kE192), std::end(kE192), 4},
+    {"E96", std::begin(kE192), std::end(kE192), 2},
+    {"E192", std::begin(kE192), std::end(kE192), 1},
+};
+constexpr std::size_t kSeriesCount = std::size(kSeries);
+
+// Whether each series holds each number of significant digits (1 to 999),
+// worked out once from the typed tables: the check below asks it for
+// every reading and every lookalike of one.
+using Holds = std::array<std::array<bool, 1000>, kSeriesCount>;
+const Holds &HoldsTable() {
+    static const Holds holds = [] {
+        Holds h{};
+        for (std::size_t s = 0; s < kSeriesCount; ++s)
+            for (long digits = 1; digits < 1000; ++digits)
+                for (const int *v = kSeries[s].begin; v < kSeries[s].end; v += kSeries[s].stride)
+                    if (Stripped(*v) == Stripped(digits)) h[s][digits] = true;
+        return h;
+    }();
+    return holds;
+}
+
 // Whether the named series holds the significant digits.
 bool InNamed(const std::string &name, long digits) {
-    const long d = Stripped(digits);
-    const auto in = [&](const int *begin, const int *end, int stride) {
-        for (const int *v = begin; v < end; v += stride)
-            if (Stripped(*v) == d) return true;
-        return false;
-    };
-    if (name == "E6") return in(std::begin(kE6), std::end(kE6), 1);
-    if (name == "E12") return in(std::begin(kE12), std::end(kE12), 1);
-    if (name == "E24") return in(std::begin(kE24), std::end(kE24), 1);
-    if (name == "E48") return in(std::begin(kE192), std::end(kE192), 4);
-    if (name == "E96") return in(std::begin(kE192), std::end(kE192), 2);
-    return in(std::begin(kE192), std::end(kE192), 1);
+    for (std::size_t s = 0; s < kSeriesCount; ++s)
+        if (name == kSeries[s].name) return HoldsTable()[s][digits];
+    return false;
 }
 
 // The series a tolerance's resistors are made in, as a parts catalogue says.
@@ -63,19 +93,9 @@ std::vector<std::string> MadeIn(const std::string &tolerance) {
 }
 
 // The smallest series holding the significant digits, by name; empty if none.
-std::string Series(long digits) {
-    const long d = Stripped(digits);
-    const auto in = [&](const int *begin, const int *end, int stride) {
-        for (const int *v = begin; v < end; v += stride)
-            if (Stripped(*v) == d) return true;
-        return false;
-    };
-    if (in(std::begin(kE6), std::end(kE6), 1)) return "E6";
-    if (in(std::begin(kE12), std::end(kE12), 1)) return "E12";
-    if (in(std::begin(kE24), std::end(kE24), 1)) return "E24";
-    if (in(std::begin(kE192), std::end(kE192), 4)) return "E48";
-    if (in(std::begin(kE192), std::end(kE192), 2)) return "E96";
-    if (in(std::begin(kE192), std::end(kE192), 1)) return "E192";
+std::string_view Series(long digits) {
+    for (std::size_t s = 0; s < kSeriesCount; ++s)
+        if (HoldsTable()[s][digits]) return kSeries[s].name;
     return "";
 }
 
@@ -92,37 +112,45 @@ bool Offered(Table role, Colour c) {
 }
 
 struct Bands {
+    int d[3] = {};  // the digit bands' digits
+    int places = 0;
     long digits = 0;  // the significant digits as a number
     int multiplierCode = 0;
     std::optional<Colour> tolerance;
-    std::string line;  // as the readout writes it
 };
 
-// The reading's digits, multiplier, tolerance and line (the readout's own
-// composition, which has tests of its own); none where a band is not a
-// value its place may hold.
-std::optional<Bands> Read(BandCount count, const std::vector<std::optional<Colour>> &bands) {
+// The reading's digits, multiplier and tolerance; none where a band is not
+// a value its place may hold.
+std::optional<Bands> Read(BandCount count, const Places &bands) {
     const bool five = count == BandCount::Five;
-    const std::size_t places = five ? 5 : 4;
     const Table roles[] = {Table::FirstDigit, Table::SecondDigit,
                            five ? Table::SecondDigit : Table::Multiplier,
                            five ? Table::Multiplier : Table::Tolerance, Table::Tolerance};
     Bands b;
-    std::vector<int> d;
-    for (std::size_t i = 0; i < places; ++i) {
+    b.places = five ? 5 : 4;
+    int digitCount = 0;
+    for (int i = 0; i < b.places; ++i) {
         if (!bands[i] && roles[i] == Table::Tolerance) continue;
         if (!bands[i] || !Offered(roles[i], *bands[i])) return std::nullopt;
         const ColourInfo &info = Describe(*bands[i]);
         if (roles[i] == Table::Multiplier) b.multiplierCode = info.multiplierCode;
         else if (roles[i] == Table::Tolerance) b.tolerance = bands[i];
-        else d.push_back(info.digit);
+        else b.d[digitCount++] = info.digit;
     }
-    for (const int digit : d) b.digits = b.digits * 10 + digit;
-    const std::string tolerance = b.tolerance ? std::string(Describe(*b.tolerance).toleranceText) : "";
-    const Readout r = five ? ComposeNominal(count, d[0], d[1], d[2], b.multiplierCode, "", tolerance)
-                           : ComposeNominal(count, d[0], d[1], b.multiplierCode, 0, tolerance, "");
-    b.line = *r.value + (b.tolerance ? " " + r.tolerance : "");
+    for (int i = 0; i < digitCount; ++i) b.digits = b.digits * 10 + b.d[i];
     return b;
+}
+
+// The reading's line as the readout writes it (the readout's own
+// composition, which has tests of its own).
+std::string Line(const Bands &b) {
+    const std::string tolerance = b.tolerance ? std::string(Describe(*b.tolerance).toleranceText) : "";
+    const Readout r = b.places == 5
+                          ? ComposeNominal(BandCount::Five, b.d[0], b.d[1], b.d[2], b.multiplierCode, "",
+                                           tolerance)
+                          : ComposeNominal(BandCount::Four, b.d[0], b.d[1], b.multiplierCode, 0,
+                                           tolerance, "");
+    return *r.value + (b.tolerance ? " " + r.tolerance : "");
 }
 
 // n × 10^shift with a decimal comma and no trailing zeros.
@@ -136,24 +164,44 @@ std::string Number(long long n, int shift) {
     return text;
 }
 
-// A reading as resistors are made: standard, and in a series of its
-// tolerance where it has one.
-bool Expected(BandCount count, const std::vector<std::optional<Colour>> &bands) {
+// Whether significant digits with a tolerance (none: no band) are as
+// resistors are made: standard, and in a series of the tolerance where it
+// has one. For every tolerance colour (and none) and all digits, once.
+using Made = std::array<std::array<bool, 1000>, 13>;  // [colour, or 12 for none][digits]
+const Made &MadeTable() {
+    static const Made made = [] {
+        Made m{};
+        for (std::size_t t = 0; t < 13; ++t)
+            for (long digits = 1; digits < 1000; ++digits) {
+                if (Series(digits).empty()) continue;
+                if (t == 12) {
+                    m[t][digits] = true;
+                    continue;
+                }
+                const std::string text(Describe(static_cast<Colour>(t)).toleranceText);
+                for (const std::string &series : MadeIn(text))
+                    if (InNamed(series, digits)) m[t][digits] = true;
+            }
+        return m;
+    }();
+    return made;
+}
+
+bool Expected(const Bands &b) {
+    return MadeTable()[b.tolerance ? static_cast<std::size_t>(*b.tolerance) : 12][b.digits];
+}
+
+// A reading as resistors are made.
+bool Expected(BandCount count, const Places &bands) {
     const auto b = Read(count, bands);
-    if (!b || Series(b->digits).empty()) return false;
-    if (!b->tolerance) return true;
-    for (const std::string &series : MadeIn(std::string(Describe(*b->tolerance).toleranceText)))
-        if (InNamed(series, b->digits)) return true;
-    return false;
+    return b && Expected(*b);
 }
 
 // The bands read from the other end, by hand: the last first.
-std::vector<std::optional<Colour>> Reversed(BandCount count,
-                                            const std::vector<std::optional<Colour>> &bands) {
+Places Reversed(BandCount count, const Places &bands) {
     const std::size_t places = count == BandCount::Five ? 5 : 4;
-    std::vector<std::optional<Colour>> reversed(bands.rbegin() + static_cast<long>(5 - places),
-                                                bands.rend());
-    reversed.resize(5);
+    Places reversed{};
+    std::reverse_copy(bands.begin(), bands.begin() + static_cast<long>(places), reversed.begin());
     return reversed;
 }
 
@@ -170,13 +218,26 @@ std::optional<Colour> Named(const std::string &name) {
     return std::nullopt;
 }
 
+// The lookalike pairs as colours, looked up by name once.
+using Pairs = std::array<std::pair<std::optional<Colour>, std::optional<Colour>>, std::size(kLookalikes)>;
+const Pairs &LookalikeColours() {
+    static const Pairs pairs = [] {
+        Pairs p{};
+        for (std::size_t i = 0; i < p.size(); ++i)
+            p[i] = {Named(kLookalikes[i].first), Named(kLookalikes[i].second)};
+        return p;
+    }();
+    return pairs;
+}
+
 // The whole check, line by line.
-std::string Check(BandCount count, const std::vector<std::optional<Colour>> &bands) {
+std::string Check(BandCount count, const Places &bands) {
     const Bands b = *Read(count, bands);
-    std::string text = b.line;
+    const std::string line = Line(b);
+    std::string text = line;
     const std::size_t places = count == BandCount::Five ? 5 : 4;
     if (!b.tolerance && places == 4) {
-        const std::string unit = b.line.substr(b.line.find(' ') + 1);
+        const std::string unit = line.substr(line.find(' ') + 1);
         const int thousands = unit == "Ом" ? 0 : unit == "кОм" ? 1 : unit == "МОм" ? 2 : 3;
         const int shift = b.multiplierCode - 3 - 4 - 3 * thousands;
         text += "\nЕсли полосы допуска нет: ±20%, от " + Number(b.digits * 8000, shift) + " до " +
@@ -184,9 +245,8 @@ std::string Check(BandCount count, const std::vector<std::optional<Colour>> &ban
     }
     if (b.tolerance) {
         // The readout's unit is the line's last word; its power of a thousand.
-        const std::string unit = b.line.substr(b.line.find(' ') + 1,
-                                               b.line.find(' ', b.line.find(' ') + 1) -
-                                                   b.line.find(' ') - 1);
+        const std::string unit = line.substr(line.find(' ') + 1,
+                                             line.find(' ', line.find(' ') + 1) - line.find(' ') - 1);
         const int thousands = unit == "Ом" ? 0 : unit == "кОм" ? 1 : unit == "МОм" ? 2 : 3;
         const long long h = Describe(*b.tolerance).toleranceHundredths;
         // value × (10000 ± h) / 10000, in the readout's unit.
@@ -194,10 +254,11 @@ std::string Check(BandCount count, const std::vector<std::optional<Colour>> &ban
         text += "\nот " + Number(b.digits * (10000 - h), shift) + " до " +
                 Number(b.digits * (10000 + h), shift) + " " + unit;
     }
-    const std::string series = Series(b.digits);
-    const bool expected = Expected(count, bands);
+    const std::string_view series = Series(b.digits);
+    const bool expected = Expected(b);
     if (!series.empty()) {
-        text += "\nСтандартный номинал: ряд " + series;
+        text += "\nСтандартный номинал: ряд ";
+        text += series;
         if (!expected) {
             const std::string tolerance(Describe(*b.tolerance).toleranceText);
             const auto made = MadeIn(tolerance);
@@ -213,26 +274,31 @@ std::string Check(BandCount count, const std::vector<std::optional<Colour>> &ban
     // Read from the other end: said where that reading is expected, or, for
     // a value in no series, where it is in one.
     if (bands[places - 1]) {
-        const std::vector<std::optional<Colour>> reversed = Reversed(count, bands);
+        const Places reversed = Reversed(count, bands);
         if (const auto other = Read(count, reversed))
-            if (const std::string s = Series(other->digits);
-                !s.empty() && (series.empty() || Expected(count, reversed)))
-                text += "\nС другого конца: " + other->line + " (ряд " + s + ")";
+            if (const std::string_view s = Series(other->digits);
+                !s.empty() && (series.empty() || Expected(*other))) {
+                text += "\nС другого конца: " + Line(*other) + " (ряд ";
+                text += s;
+                text += ")";
+            }
     }
     // One band at a time from the left, each through the pairs in order.
     const char *const names[] = {"первая", "вторая", "третья", "четвёртая", "пятая"};
     int shown = 0;
     for (std::size_t band = 0; band < places && shown < 3; ++band) {
         if (!bands[band]) continue;
-        const std::string picked(Describe(*bands[band]).entry);
-        for (const auto &[x, y] : kLookalikes) {
-            const std::string other = picked == x ? y : picked == y ? x : "";
-            if (other.empty()) continue;
-            std::vector<std::optional<Colour>> candidate = bands;
-            candidate[band] = Named(other);
-            if (!Read(count, candidate) || !Expected(count, candidate)) continue;  // not offered there, or not made
-            text += "\nМожет быть: " + Read(count, candidate)->line + " — " + names[band] +
-                    " полоса «" + other + "», а не «" + picked + "»";
+        const Colour picked = *bands[band];
+        for (const auto &[x, y] : LookalikeColours()) {
+            const std::optional<Colour> other = picked == x ? y : picked == y ? x : std::nullopt;
+            if (!other) continue;
+            Places candidate = bands;
+            candidate[band] = other;
+            const auto read = Read(count, candidate);
+            if (!read || !Expected(*read)) continue;  // not offered there, or not made
+            text += "\nМожет быть: " + Line(*read) + " — " + names[band] + " полоса «" +
+                    std::string(Describe(*other).entry) + "», а не «" +
+                    std::string(Describe(picked).entry) + "»";
             if (++shown == 3) break;
         }
     }
@@ -249,14 +315,24 @@ TEST(CoreCheck, OverEveryReadingAsASecondStatementHasIt) {
         int readings = 0;
         for (;;) {
             Reading reading{count, {}};
-            std::vector<std::optional<Colour>> bands(5);
             for (std::size_t band = 0; band < roles.size(); ++band) {
                 const auto entries = Entries(roles[band]);
-                if (at[band] < entries.size()) reading.bands[band] = bands[band] = entries[at[band]];
+                if (at[band] < entries.size()) reading.bands[band] = entries[at[band]];
             }
             const auto text = CheckText(reading);
             ASSERT_TRUE(text);
-            ASSERT_EQ(*text, second::Check(count, bands));
+            // Where both ends are made, the lines on the other end follow
+            // (reading_otherend_test.cpp states them).
+            const std::string want = second::Check(count, reading.bands);
+            const second::Places reversed = second::Reversed(count, reading.bands);
+            if (reading.bands[last] && second::Expected(count, reading.bands) &&
+                second::Read(count, reversed) && second::Expected(count, reversed)) {
+                ASSERT_EQ(text->substr(0, want.size()), want);
+                const std::string hint = "\nС другого конца: ";
+                ASSERT_EQ(text->substr(want.size(), hint.size()), hint) << *text;
+            } else {
+                ASSERT_EQ(*text, want);
+            }
             ++readings;
             std::size_t band = 0;
             const auto size = [&](std::size_t b) {
@@ -271,7 +347,7 @@ TEST(CoreCheck, OverEveryReadingAsASecondStatementHasIt) {
 
 // The hint from the other end, over every reading with all its bands: given
 // exactly where the reading is not expected and its reverse is (or, for a
-// value in no series, where the reverse is standard); never where both ends
+// value in no series, where the reverse is standard), and where both ends
 // are expected.
 TEST(CoreCheck, TheOtherEndWhereOnlyItIsExpected) {
     int hinted = 0, bothExpected = 0;
@@ -280,16 +356,17 @@ TEST(CoreCheck, TheOtherEndWhereOnlyItIsExpected) {
         std::vector<std::size_t> at(roles.size(), 0);
         for (;;) {
             Reading reading{count, {}};
-            std::vector<std::optional<Colour>> bands(5);
             for (std::size_t band = 0; band < roles.size(); ++band)
-                reading.bands[band] = bands[band] = Entries(roles[band])[at[band]];
-            const std::vector<std::optional<Colour>> reversed = second::Reversed(count, bands);
+                reading.bands[band] = Entries(roles[band])[at[band]];
+            const second::Places &bands = reading.bands;
+            const second::Places reversed = second::Reversed(count, bands);
             const auto other = second::Read(count, reversed);
             const bool itself = second::Expected(count, bands);
-            const bool back = other && second::Expected(count, reversed);
+            const bool back = other && second::Expected(*other);
             const bool standard = !second::Series(second::Read(count, bands)->digits).empty();
-            const bool want = !itself && other && !second::Series(other->digits).empty() &&
-                              (back || !standard);
+            const bool want = (itself && back) || (!itself && other &&
+                                                   !second::Series(other->digits).empty() &&
+                                                   (back || !standard));
             const std::string text = *CheckText(reading);
             const auto hint = text.find("\nС другого конца: ");
             ASSERT_EQ(hint != std::string::npos, want) << text;

@@ -262,9 +262,16 @@ const CheckCase kChecks[] = {
      "4,7 кОм\nЕсли полосы допуска нет: ±20%, от 3,76 до 5,64 кОм\nСтандартный номинал: ряд E6"},
     {"FiveNoToleranceHasNoTwentyPercentLine", Five(Yellow, Violet, Black, Brown, none),
      "4,70 кОм\nСтандартный номинал: ряд E6"},
-    // Standard readings give no hint, whatever the other end says.
-    {"StandardEvenIfTheOtherEndIs", Four(Brown, Black, Red, Brown),
-     "1,0 кОм ±1%\nот 0,99 до 1,01 кОм\nСтандартный номинал: ряд E6"},
+    // A standard reading whose other end is made too: that one named, and
+    // which is likelier; whose other end is not made: no hint.
+    {"StandardAndTheOtherEndToo", Four(Brown, Black, Red, Brown),
+     "1,0 кОм ±1%\nот 0,99 до 1,01 кОм\nСтандартный номинал: ряд E6"
+     "\nС другого конца: 12 Ом ±1% (ряд E12)"
+     "\nОба конца дают выпускаемый номинал. Вероятнее 1,0 кОм ±1%: для допуска ±1% свой ряд E96, "
+     "а 12 Ом в нём нет."
+     "\nПолоса допуска обычно стоит поодаль от остальных: если на резисторе так, она последняя."},
+    {"StandardTheOtherEndNot", Five(Brown, Black, Black, Black, Green),
+     "100 Ом ±0,5%\nот 99,5 до 100,5 Ом\nСтандартный номинал: ряд E6"},
     // Until the value bands are picked there is no check.
     {"NoMultiplier", Four(Yellow, Violet, none, Gold), none},
     {"FiveNoThirdDigit", Five(Yellow, Violet, none, Brown, Brown), none},
@@ -280,8 +287,9 @@ INSTANTIATE_TEST_SUITE_P(Checks, CoreCheckTest, testing::ValuesIn(kChecks),
 // Over every reading the lists can make: a check exactly when the value bands
 // are there, its first line the reading; the hint for every non-standard
 // value whose other end is a standard reading, and otherwise only for a
-// standard value unusual for its tolerance whose other end is standard
-// (reading_second_test.cpp states exactly when).
+// standard value unusual for its tolerance whose other end is standard, or
+// where both ends are made (reading_second_test.cpp and
+// reading_otherend_test.cpp state exactly when).
 TEST(CoreCheck, OverEveryReading) {
     for (const BandCount count : {BandCount::Four, BandCount::Five}) {
         const auto roles = BandRoles(count);
@@ -303,7 +311,8 @@ TEST(CoreCheck, OverEveryReading) {
             }
             if (hint) {
                 EXPECT_TRUE(otherStandard) << *text;
-                EXPECT_TRUE(!standard || text->find("\nДля допуска ") != std::string::npos)
+                EXPECT_TRUE(!standard || text->find("\nДля допуска ") != std::string::npos ||
+                            text->find("\nОба конца дают выпускаемый номинал.") != std::string::npos)
                     << *text;
             }
             ++readings;

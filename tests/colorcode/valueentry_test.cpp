@@ -340,7 +340,10 @@ TEST(Entry, ReadsBackEveryReadoutText) {
                 const auto back = BandsForValue(text, count);
                 ASSERT_TRUE(std::holds_alternative<Reading>(back))
                     << text << ": " << std::get<Refusal>(back).reason;
-                ASSERT_EQ(Describe(std::get<Reading>(back)), Describe(expected)) << text;
+                // Compared as they are, described only where they differ.
+                const Reading &read = std::get<Reading>(back);
+                ASSERT_TRUE(read.count == expected.count && read.bands == expected.bands)
+                    << text << ": " << Describe(read) << " instead of " << Describe(expected);
             }
             std::size_t band = 0;
             while (band < roles.size() && ++at[band] == Entries(roles[band]).size()) at[band++] = 0;

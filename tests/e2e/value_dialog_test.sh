@@ -44,13 +44,12 @@ readout_shown value || fail "no value readout after R47"
     fail "the tolerance readout shows a tolerance after R47"
 echo "ok: no tolerance after 1R23 and R47"
 
-# From the context menu, by the mouse: the second of its five entries.
+# From the context menu, by the mouse.
 read -r ox oy < <(window_origin "$APP_WINDOW")
 move_pointer $((ox + 60)) $((oy + 260))
 xdotool click 3
 menu=$(wait_for_popup) || fail "no context menu"
-read -r mx my _ mh < <(window_geometry "$menu")
-click_at $((mx + 30)) $((my + mh * 3 / 10))
+click_menu_entry "$menu" "Цвета по номиналу…"
 wait_for_value_dialog "the context menu"
 xprop -id "$VALUE" WM_TRANSIENT_FOR | grep -q 'window id' || fail "not transient for the main window"
 expect_fixed_size "$VALUE" "$(window_size "$VALUE")"

@@ -153,6 +153,19 @@ start_app_with_popup_log() {
         ASAN_OPTIONS=verify_asan_link_order=0 "$1"
 }
 
+# click_menu_entry MENU ENTRY: clicks the entry of that text in the menu
+# just shown (window MENU), found among the entries POPUP_LOG logged for it;
+# the entries share the menu's height.
+click_menu_entry() {
+    local entries index count x y w h
+    entries=$(grep '^shown:' "$POPUP_LOG" | tail -1 | sed 's/^shown: //' | tr '|' '\n')
+    index=$(grep -nxF -- "$2" <<<"$entries" | cut -d: -f1)
+    [ -n "$index" ] || fail "no entry \"$2\" in the menu: $(tr '\n' '|' <<<"$entries")"
+    count=$(wc -l <<<"$entries")
+    read -r x y w h < <(window_geometry "$1")
+    click_at $((x + 30)) $((y + (2 * index - 1) * h / (2 * count)))
+}
+
 # set_clipboard TEXT: hands TEXT to an xclip of our own and waits until the
 # clipboard holds it. (xclip takes the clipboard a moment after it starts: a
 # key pressed meanwhile could have the program set the clipboard first and

@@ -43,6 +43,13 @@ protected:
         }
         return reading;
     }
+    // The note shown in the check's place, if one shows.
+    static const QLabel *ShownNote() {
+        for (QWidget *top : QApplication::topLevelWidgets())
+            if (top->isVisible() && top->windowType() == Qt::ToolTip)
+                return qobject_cast<const QLabel *>(top);
+        return nullptr;
+    }
     static void Chord(QWidget *widget, Qt::Key key, const QString &text,
                       Qt::KeyboardModifiers modifiers = Qt::ControlModifier) {
         QTest::sendKeyEvent(QTest::Click, widget, key, text, modifiers);
@@ -80,10 +87,10 @@ TEST_F(BagTest, AClickOnABandOpensItsList) {
     EXPECT_NE(ui().Shape1->cursor().shape(), Qt::PointingHandCursor);
 }
 
-// "Прочесть с другого конца": greyed until every band is picked and every
-// colour is offered in its new place; then the bands read from the other
-// end, as picks (the readout, the drawing and the check follow); twice, the
-// first reading again.
+// "Прочесть с другого конца": greyed until every band is picked; then the
+// bands read from the other end, as picks (the readout, the drawing and the
+// check follow); twice, the first reading again. Where a colour is not
+// offered in its new place, why not, in the check's place until the next key.
 TEST_F(BagTest, TheOtherEndByTheMenuAndItsChords) {
     QAction *reverse = Action("Прочесть с другого конца");
     ASSERT_NE(reverse, nullptr);
@@ -110,18 +117,35 @@ TEST_F(BagTest, TheOtherEndByTheMenuAndItsChords) {
     EXPECT_EQ(Digit1, 1);
     Chord(ui().ComboBox2, static_cast<Qt::Key>(QChar(u'К').unicode()), QStringLiteral("к"));
     EXPECT_EQ(form->ReadingLine(), first);
-    // A gold tolerance can't be a first digit: greyed.
+    // A gold tolerance can't be a first digit: the chord says so and
+    // changes nothing.
     Pick(ui().ComboBox5, "Золотистый");
-    EXPECT_FALSE(reverse->isEnabled());
+    EXPECT_TRUE(reverse->isEnabled());
+    EXPECT_EQ(ShownNote(), nullptr);
     Chord(ui().ComboBox2, Qt::Key_R, QStringLiteral("r"));
-    EXPECT_EQ(form->ReadingLine(), QStringLiteral("249 Ом ±5%")) << "the chord does nothing then";
+    EXPECT_EQ(form->ReadingLine(), QStringLiteral("249 Ом ±5%")) << "the bands changed";
+    const QLabel *note = ShownNote();
+    ASSERT_NE(note, nullptr) << "nothing said why not";
+    EXPECT_EQ(note->text(), QStringLiteral("С другого конца не прочесть: первая полоса была бы "
+                                           "«Золотистый», а у этого цвета нет цифры."));
+    const QRect readout(ui().Label13->mapToGlobal(QPoint(0, 0)), ui().Label13->size());
+    EXPECT_GE(note->geometry().top(), readout.bottom()) << "not in the check's place";
+    EXPECT_LE(note->geometry().top(), readout.bottom() + 8);
+    QTest::keyClick(ui().ComboBox2, Qt::Key_Escape);
+    EXPECT_FALSE(note->isVisible()) << "the next key left it up";
+    // By the menu's entry, and gone at a click.
+    reverse->trigger();
+    ASSERT_NE(ShownNote(), nullptr);
+    QTest::mouseClick(ui().Shape1, Qt::LeftButton);
+    EXPECT_EQ(ShownNote(), nullptr) << "a click left it up";
+    EXPECT_EQ(form->ReadingLine(), QStringLiteral("249 Ом ±5%"));
 }
 
-// Over a sample of every reading: the reversal is offered exactly where the
+// Over a sample of every reading: the reversal is made exactly where the
 // test's model of the lists offers every colour in its new place, and twice
-// gives the reading back.
+// gives the reading back; elsewhere it says why not and changes nothing.
 TEST_F(BagTest, TheOtherEndOverManyReadings) {
-    int offered = 0, greyed = 0;
+    int offered = 0, refused = 0;
     QAction *reverse = Action("Прочесть с другого конца");
     ASSERT_NE(reverse, nullptr);
     for (const bool five : {false, true}) {
@@ -139,7 +163,7 @@ TEST_F(BagTest, TheOtherEndOverManyReadings) {
                 for (int band = 0; band < count; ++band)
                     canReverse = canReverse &&
                                  model::Offers(roles.KindOf(band), *reading.bands[count - 1 - band]);
-                ASSERT_EQ(reverse->isEnabled(), canReverse) << step;
+                ASSERT_TRUE(reverse->isEnabled()) << step;
                 if (canReverse) {
                     ++offered;
                     reverse->trigger();
@@ -148,7 +172,14 @@ TEST_F(BagTest, TheOtherEndOverManyReadings) {
                     reverse->trigger();
                     ASSERT_EQ(Shown().bands, reading.bands) << step;
                 } else {
-                    ++greyed;
+                    ++refused;
+                    reverse->trigger();
+                    ASSERT_EQ(Shown().bands, reading.bands) << step;
+                    const QLabel *note = ShownNote();
+                    ASSERT_NE(note, nullptr) << step;
+                    EXPECT_TRUE(note->text().startsWith(
+                        QStringLiteral("С другого конца не прочесть: ")))
+                        << note->text().toStdString();
                 }
             }
             int band = 0;
@@ -157,7 +188,7 @@ TEST_F(BagTest, TheOtherEndOverManyReadings) {
         }
     }
     EXPECT_GT(offered, 100);
-    EXPECT_GT(greyed, 100);
+    EXPECT_GT(refused, 100);
 }
 
 // "Проверка номинала" shows the check under the readout, clear of the

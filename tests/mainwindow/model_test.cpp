@@ -33,6 +33,7 @@ enum class Act {
     About,       // "About", then Ok
     Copy,        // Ctrl+C where the focus is
     Value,       // Ctrl+L, and Ok on a value: `index` seeds the bands it makes
+    New,         // Ctrl+N (`index` 0) or Ctrl+Т (1), where the focus is
 };
 
 struct Action {
@@ -43,12 +44,12 @@ struct Action {
 
 std::string Describe(const Action &a) {
     static const char *const names[] = {"pick",  "down",  "up",    "home", "end",  "blank",
-                                        "radio", "arrow", "about", "copy", "value"};
+                                        "radio", "arrow", "about", "copy", "value", "new"};
     std::ostringstream out;
     out << names[static_cast<int>(a.act)];
     if (a.act <= Act::Blank) out << " ComboBox" << a.band + 1;
     if (a.act == Act::PopupPick || a.act == Act::RadioClick || a.act == Act::RadioArrow ||
-        a.act == Act::Value)
+        a.act == Act::Value || a.act == Act::New)
         out << ' ' << a.index;
     return out.str();
 }
@@ -167,6 +168,14 @@ public:
             }
             return true;
         }
+        case Act::New:
+            // (keyClick takes ASCII only: Т goes as its key and text.)
+            QTest::sendKeyEvent(QTest::Click, QApplication::focusWidget(),
+                                a.index == 0 ? Qt::Key_N : Qt::Key(0x0422),
+                                a.index == 0 ? QStringLiteral("n") : QStringLiteral("т"),
+                                Qt::ControlModifier);
+            m.NewResistor();
+            return true;
         case Act::Copy:
             QGuiApplication::clipboard()->setText(QStringLiteral("before"));
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_C, Qt::ControlModifier);
@@ -283,10 +292,12 @@ std::vector<Action> RandomActions(std::uint32_t seed, int steps) {
             a.act = Act::Blank;
         } else if (roll < 81) {
             a = {Act::RadioClick, 0, below(2)};  // half of them re-click the checked one
-        } else if (roll < 93) {
+        } else if (roll < 91) {
             a = {Act::RadioArrow, 0, below(2)};
-        } else if (roll < 96) {
+        } else if (roll < 94) {
             a = {Act::Value, 0, below(1'000'000)};
+        } else if (roll < 96) {
+            a = {Act::New, 0, below(2)};
         } else if (roll < 98) {
             a = {Act::Copy, 0, 0};
         } else {

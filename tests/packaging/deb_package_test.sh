@@ -29,8 +29,9 @@ field() { dpkg-deb -f "$deb" "$1"; }
 [ "$(field Architecture)" = "$arch" ] || fail "architecture $(field Architecture)"
 depends=$(field Depends)
 names=$(tr ',' '\n' <<<"$depends" | sed 's/^ *//; s/ .*//')
+# (OpenCV's: the photo module's, which dpkg-shlibdeps finds in it.)
 for needed in libqt6widgets6 libqt6gui6 libqt6core6 libstdc++6 libc6 fonts-liberation \
-    qt6-translations-l10n; do
+    qt6-translations-l10n libopencv-core406 libopencv-imgproc406; do
     grep -qxF "$needed" <<<"$names" || fail "Depends lacks $needed: $depends"
 done
 echo "ok: Depends: $depends"
@@ -41,7 +42,7 @@ for path in ./usr/bin/ohmtrail ./usr/share/applications/$id.desktop \
     ./usr/share/icons/hicolor/48x48/apps/$id.png \
     ./usr/share/icons/hicolor/scalable/apps/$id.svg \
     ./usr/share/doc/ohmtrail/copyright ./usr/share/doc/ohmtrail/changelog.gz \
-    ./usr/share/man/man1/ohmtrail.1.gz; do
+    ./usr/share/man/man1/ohmtrail.1.gz ./usr/${OHMTRAIL_PHOTO_MODULE_DIR:?}/libohmtrail_photo.so; do
     grep -qx "$path" <<<"$files" || fail "the package lacks $path"
 done
 echo "ok: the package's files"

@@ -4,7 +4,8 @@
 # `cmake --install` into a staging folder gives a desktop application's tree,
 # and the freedesktop validators accept its menu entry and metainfo.
 #   install_tree_test.sh BUILD_DIR   (the desktop id and the version from
-#   OHMTRAIL_APP_ID and OHMTRAIL_VERSION, which CTest sets from the build)
+#   OHMTRAIL_APP_ID and OHMTRAIL_VERSION, the photo module's folder from
+#   OHMTRAIL_PHOTO_MODULE_DIR, which CTest sets from the build)
 set -euo pipefail
 build=$1 id=${OHMTRAIL_APP_ID:?} version=${OHMTRAIL_VERSION:?}
 stage=$(mktemp -d)
@@ -13,7 +14,10 @@ fail() { echo "FAIL: $*" >&2; exit 1; }
 
 cmake --install "$build" --prefix "$stage/usr" >/dev/null
 cd "$stage/usr"
+# The photo module, in its folder as the build has it (OHMTRAIL_PHOTO_MODULE_DIR).
+module=${OHMTRAIL_PHOTO_MODULE_DIR:?}/libohmtrail_photo.so
 expected="bin/ohmtrail
+$module
 share/applications/$id.desktop
 share/doc/ohmtrail/changelog.gz
 share/doc/ohmtrail/copyright
@@ -30,7 +34,7 @@ echo "ok: the installed files"
 [ -x bin/ohmtrail ] || fail "bin/ohmtrail is not executable"
 # No library search path of its own (the system's Qt), installed or built,
 # and above all no empty entry, which would mean the current directory.
-for binary in bin/ohmtrail "$build/app/ohmtrail"; do
+for binary in bin/ohmtrail "$build/app/ohmtrail" "$module"; do
     search=$(readelf -d "$binary" | grep -E 'RPATH|RUNPATH' || true)
     [ -z "$search" ] || fail "$binary has a library search path: $search"
 done

@@ -147,6 +147,16 @@ struct Window {
         Refresh(false);
     }
 
+    // "Новый резистор": every list shows nothing and every band is the
+    // design's white again; the readout is as at start (the bare unit). The
+    // band count stays, and so does the other count's tolerance text, as a
+    // pick leaves it.
+    void NewResistor() {
+        shown = {};
+        painted = {};
+        Refresh(true);
+    }
+
     // The user changed the band count. The third and fourth lists now offer
     // what their bands mean and show the band's painted colour where they
     // can.

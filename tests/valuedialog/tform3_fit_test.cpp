@@ -38,7 +38,16 @@ TEST(ValueDialogFit, EveryReasonAndTheLongestBandLinesAreShownWhole) {
         "0,8 Ом 1% 250 мВт",
         // With the box checked: codes and their refusals.
         "SMD:96F 0,25 Вт", "SMD:4761 0,25 Вт", "SMD:68X", "SMD:01Ж", "SMD:99A", "SMD:47000",
-        "SMD:", "SMD:472 103", "SMD:02Z"};
+        "SMD:", "SMD:472 103", "SMD:02Z",
+        // Colours written as words: the longest lines and each refusal.
+        "Коричневый Черный Красный Золотистый", "Желтый Фиолетовый Красный",
+        "Фиолетовый Фиолетовый Фиолетовый Фиолетовый Фиолетовый Фиолетовый",
+        "Серый Серый Серый Серебристый Серый Серый",
+        "Серебристый Серебристый Серебристый Серебристый", "Серый Серый Белый",
+        "Серый Серый Серый Серый Оранжевый", "Серый Серый Серый Серый Серый Белый",
+        "red WWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWW red", "red", "red red red red red red red",
+        "Черный Красный Красный",
+        "Фиолетовый Коричневый Фиолетовый Серебристый Серебристый Коричневый"};
     const std::string tooLong(colorcode::kLongestValueText + 1, '1');
     const Shown shown[] = {
         {"none", {BandCount::Four, {}}},

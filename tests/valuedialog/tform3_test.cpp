@@ -366,7 +366,9 @@ TEST_F(ValueDialogTest, TheSmdCodeEntryOpensItWithTheBoxChecked) {
                                   QStringLiteral("Цвета по SMD-коду…"),
                                   QStringLiteral("Прочесть с другого конца"),
                                   QStringLiteral("Проверка номинала"),
-                                  QStringLiteral("Прочесть по фото…")}));
+                                  QStringLiteral("Прочесть по фото…"),
+                                  QStringLiteral("Список номиналов…"),
+                                  QStringLiteral("Новый резистор")}));
     ASSERT_NE(code, nullptr);
     EXPECT_TRUE(code->isEnabled());
     EXPECT_EQ(code->shortcuts(), (QList<QKeySequence>{QKeySequence(Qt::CTRL | Qt::Key_D),
@@ -559,6 +561,39 @@ TEST_F(ValueDialogTest, WithoutAToleranceTheOneShownStays) {
     TypeAndPress(QStringLiteral("47R 0,05%"));
     TypeAndPress(QStringLiteral("4k7"));  // ±0,05% kept: the last shown, not an older one
     EXPECT_EQ(form->ReadingLine(), QStringLiteral("4,70 кОм ±0,05%"));
+}
+
+// Colours written as words: the line says what they read, with each
+// colour's swatch; every band is set as written, so three words leave the
+// window with four bands and no tolerance, whatever it showed; six name the
+// temperature coefficient; a word that is no colour, or a colour out of its
+// place, is refused and Ok is greyed.
+TEST_F(ValueDialogTest, ColoursWrittenAsWords) {
+    TypeAndPress(QStringLiteral("4,75 кОм ±5%"));  // five bands, gold
+    TypeAndPress(QStringLiteral("коричн.-черн.-красн.-зол."), Qt::Key_Escape);
+    EXPECT_EQ(line, QStringLiteral("Полосы: Коричневый Черный Красный Золотистый — 1,0 кОм ±5%"));
+    EXPECT_TRUE(okEnabled);
+    TypeAndPress(QStringLiteral("Yellow Violet Red"));
+    EXPECT_EQ(line, QStringLiteral("Полосы: Желтый Фиолетовый Красный — 4,7 кОм ±20% (полосы "
+                                   "допуска нет)"));
+    EXPECT_EQ(form->CurrentBandCount(), colorcode::BandCount::Four);
+    EXPECT_EQ(ui().ComboBox4->currentIndex(), -1) << "the ±5% shown is not kept";
+    EXPECT_EQ(ui().Label13->text(), QString());
+    EXPECT_EQ(form->ReadingLine(), QStringLiteral("4,7 кОм"));
+    TypeAndPress(QStringLiteral("orange white black orange brown red"));
+    EXPECT_EQ(line, QStringLiteral("Полосы: Оранжевый Белый Черный Оранжевый Коричневый Красный — "
+                                   "390 кОм ±1%\nШестая полоса «Красный» — ТКС 50 ppm/K."));
+    EXPECT_EQ(form->CurrentBandCount(), colorcode::BandCount::Five);
+    EXPECT_EQ(form->ReadingLine(), QStringLiteral("390 кОм ±1%"));
+    EXPECT_EQ(ui().Shape6->fillColor(), colorcode::Describe(Colour::Brown).drawing);
+    const auto before = State();
+    TypeAndPress(QStringLiteral("gold red black brown"));
+    EXPECT_EQ(line, QStringLiteral("«gold» не может быть первой полосой: у этого цвета нет цифры."));
+    EXPECT_FALSE(okEnabled);
+    TypeAndPress(QStringLiteral("brown Foo red gold"));
+    EXPECT_EQ(line, QStringLiteral("«Foo» — не цвет полосы."));
+    EXPECT_FALSE(okEnabled);
+    EXPECT_EQ(State(), before);
 }
 
 // A clipboard longer than the field takes is refused as such, not read cut

@@ -2,15 +2,20 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The colour swatches: gold and silver drawn as metal, told apart from yellow
 // and grey at a glance; every other swatch as it always was on a light
-// palette; an edge that shows on a dark one.
-#include <QPainter>
+// palette; an edge that shows on a dark one: in the lists and in the value
+// dialog's band line, each grabbed as drawn.
+#include <QLineEdit>
 
 #include <set>
+#include <vector>
 
+#include "bandline.h"
 #include "darkpalette.h"
 #include "formfixture.h"
 #include "readablecolours.h"
 #include "swatch.h"
+#include "tform3.h"
+#include "ui_tform3.h"
 
 namespace {
 
@@ -101,15 +106,83 @@ TEST_F(SwatchOnDark, TheEdgeShowsOnTheList) {
         }));
         EXPECT_EQ(SwatchImage(list->itemIcon(black), 1), FlatSwatch(Qt::black, 1));
     }
-    // The value dialog's line takes the same edge: drawn on a dark palette.
-    SwatchLook look = LookOf(Colour::Black, SwatchEdge(DarkDesktopPalette()));
-    QImage image(16, 16, QImage::Format_ARGB32);
-    image.fill(Qt::transparent);
-    QPainter painter(&image);
-    PaintSwatch(painter, QRect(2, 2, 12, 12), look);
-    painter.end();
-    EXPECT_GE(ContrastRatio(image.pixelColor(2, 8), DarkDesktopPalette().color(QPalette::Base)), 3.0);
     EXPECT_EQ(SwatchEdge(light), QColor(Qt::black));
 }
+
+// A swatch as the value dialog's band line draws it, found in a grab of the
+// line: a square of the line's swatch size whose outline is one colour other
+// than the background's, left to right.
+struct DrawnSwatch {
+    QColor edge;
+    std::set<QRgb> inside;
+};
+
+std::vector<DrawnSwatch> SwatchesIn(const QImage &image, const QColor &background) {
+    const int side = qRound(11 * image.devicePixelRatio());  // BandLine's kSwatch
+    std::vector<DrawnSwatch> found;
+    for (int y = 0; y + side <= image.height(); ++y)
+        for (int x = 0; x + side <= image.width(); ++x) {
+            const QRgb edge = image.pixel(x, y);
+            if (edge == background.rgb()) continue;
+            bool outlined = true;
+            for (int i = 0; i < side && outlined; ++i)
+                outlined = image.pixel(x + i, y) == edge && image.pixel(x + i, y + side - 1) == edge &&
+                           image.pixel(x, y + i) == edge && image.pixel(x + side - 1, y + i) == edge;
+            if (!outlined) continue;
+            DrawnSwatch swatch{QColor(edge), {}};
+            const int outline = side / 11;
+            for (int v = y + outline; v < y + side - outline; ++v)
+                for (int u = x + outline; u < x + side - outline; ++u)
+                    swatch.inside.insert(image.pixel(u, v));
+            found.push_back(swatch);
+            x += side - 1;
+        }
+    return found;
+}
+
+// The value dialog's own line, grabbed on a light and on a dark palette:
+// gold and silver as metal, the rest flat, and the edge the lists take.
+struct LineCase {
+    const char *name;
+    bool dark;
+};
+void PrintTo(const LineCase &c, std::ostream *os) { *os << c.name; }
+
+class BandLineSwatches : public testing::TestWithParam<LineCase> {
+protected:
+    ~BandLineSwatches() override { QApplication::setPalette(light); }
+    const QPalette light = QApplication::palette();
+};
+
+TEST_P(BandLineSwatches, MetalsAndTheListsEdge) {
+    if (GetParam().dark) QApplication::setPalette(DarkDesktopPalette());
+    TForm3 dialog;
+    dialog.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+    dialog.Controls().Edit1->setText(QStringLiteral("1,0 Ом ±10%"));
+    BandLine *line = dialog.Controls().BandLine1;
+    const QImage image = line->grab().toImage().convertToFormat(QImage::Format_ARGB32);
+    const QColor background = line->palette().color(QPalette::Window);
+    const std::vector<DrawnSwatch> swatches = SwatchesIn(image, background);
+    const Colour bands[] = {Colour::Brown, Colour::Black, Colour::Gold, Colour::Silver};
+    ASSERT_EQ(swatches.size(), std::size(bands)) << line->Text().toStdString();
+    const QColor edge = SwatchEdge(line->palette());
+    EXPECT_EQ(edge, GetParam().dark ? DarkDesktopPalette().color(QPalette::Text) : QColor(Qt::black));
+    for (std::size_t i = 0; i < swatches.size(); ++i) {
+        const DrawnSwatch &swatch = swatches[i];
+        EXPECT_EQ(swatch.edge, edge) << i;
+        EXPECT_GE(ContrastRatio(swatch.edge, background), 3.0) << i;
+        const QRgb fill = DrawingColour(colorcode::Describe(bands[i]).drawing).rgb();
+        if (LookOf(bands[i]).metal) {
+            EXPECT_GE(swatch.inside.size(), 6u) << i << ": a gradient, not a fill";
+        } else {
+            EXPECT_EQ(swatch.inside, std::set<QRgb>{fill}) << i;
+        }
+    }
+}
+
+const LineCase kLines[] = {{"Light", false}, {"Dark", true}};
+INSTANTIATE_TEST_SUITE_P(Palettes, BandLineSwatches, testing::ValuesIn(kLines),
+                         [](const auto &info) { return std::string(info.param.name); });
 
 }  // namespace
