@@ -26,9 +26,8 @@ namespace {
 // A BOM's lines: designators and values written the ways parts lists write
 // them, a few that are no values.
 QString Bom(int lines) {
-    const char *const values[] = {"10k",      "4k7",     "220R",   "1M",  "100 Ом ±1%",
-                                  "2,2 кОм 5%", "47K 1%", "68R",     "330", "1.5k",
-                                  "4,99 кОм ±1%", "n/a"};
+    const char *const values[] = {"10k",    "4k7", "220R", "1M",   "100 Ом ±1%",   "2,2 кОм 5%",
+                                  "47K 1%", "68R", "330",  "1.5k", "4,99 кОм ±1%", "n/a"};
     QStringList text;
     for (int i = 0; i < lines; ++i)
         text << QStringLiteral("R%1, R%2\t%3")

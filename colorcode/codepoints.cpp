@@ -49,6 +49,13 @@ CodePoint CodePointAt(std::string_view text, std::size_t at) {
     return {c, length, true};
 }
 
+std::size_t CodePointBefore(std::string_view text, std::size_t at) {
+    if (at == 0) return 0;
+    std::size_t lead = at - 1;
+    while (lead > 0 && Continues(text[lead])) --lead;
+    return lead;
+}
+
 std::size_t CodePointCount(std::string_view text) {
     return static_cast<std::size_t>(
         std::count_if(text.begin(), text.end(), [](char c) { return !Continues(c); }));

@@ -20,6 +20,9 @@ struct CodePoint {
 // The code point that starts at byte `at` (which is inside the text).
 CodePoint CodePointAt(std::string_view text, std::size_t at);
 
+// Where the code point that ends at byte `at` starts (`at` itself at the start).
+std::size_t CodePointBefore(std::string_view text, std::size_t at);
+
 // Code points in the text: every byte that does not continue one.
 std::size_t CodePointCount(std::string_view text);
 

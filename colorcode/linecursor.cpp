@@ -19,6 +19,13 @@ bool Cursor::AtSpace() const {
     return c.wellFormed && IsWhiteSpace(c.value);
 }
 
+bool Cursor::AfterSpace() const {
+    if (At() == 0) return false;
+    const std::size_t lead = CodePointBefore(text_, At());
+    const CodePoint c = CodePointAt(text_, lead);
+    return c.wellFormed && lead + c.length == At() && IsWhiteSpace(c.value);
+}
+
 void Cursor::SkipSpaces() {
     while (AtSpace()) rest_.remove_prefix(CodePointAt(rest_, 0).length);
 }

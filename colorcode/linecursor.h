@@ -33,8 +33,9 @@ public:
 
     // White space of every kind (IsWhiteSpace).
     void SkipSpaces();
-    // Whether white space starts here.
+    // Whether white space starts here, or ends right before here.
     bool AtSpace() const;
+    bool AfterSpace() const;
 
     // One space between digit groups: a plain, no-break or narrow no-break.
     std::optional<std::string_view> TakeGroupSpace();

@@ -103,37 +103,294 @@ std::optional<Tolerance> TakeTolerance(Cursor &in, bool letter) {
     return Tolerance{Hundredths(*percent), (sign && *sign > 0) || percent->separator == '.'};
 }
 
-// A power rating, which no band shows: 0.25W, 0,25 Вт, 1/4 W, 250mW, 250 мВт.
-bool TakePower(Cursor &in) {
-    Cursor at = in;
-    if (!at.TakeNumber()) return false;
-    if (at.Take("/") && at.TakeDigits().empty()) return false;
-    at.SkipSpaces();
-    at.TakeOneOf(kMilliLetters);
-    if (!at.TakeAnyCase("w") && !(at.TakeOneOf(kWattFirst) && at.TakeOneOf(kWattSecond)))
-        return false;
-    in = at;
-    return true;
+// Packages' size codes (inches), as parts lists write them.
+constexpr std::array<std::string_view, 13> kPackageCodes = {
+    "01005", "0201", "0402", "0603", "0805", "1008", "1206",
+    "1210",  "1812", "2010", "2220", "2512", "2816"};
+// Packages by name, in any case.
+constexpr std::array<std::string_view, 7> kPackageNames = {"MiniMELF", "MicroMELF", "MELF",
+                                                           "SMD", "SMT", "THT", "TH"};
+// The words of a part's kind and make, in any case; the longer first.
+constexpr std::array<std::string_view, 22> kKindWords = {
+    "thick film", "thin film", "metal film", "carbon film", "metal oxide", "resistors",
+    "resistor",   "res",       "tf",         "mf",          "cf",          "mo",
+    "carbon",     "chip",      "film",       "thick",       "thin",        "metal",
+    "wirewound",  "ww",        "smd resistor", "fixed"};
+constexpr std::array<std::string_view, 6> kKindWordsCyrillic = {
+    "\u0420\u0435\u0437\u0438\u0441\u0442\u043E\u0440\u044B",   // Резисторы
+    "\u0440\u0435\u0437\u0438\u0441\u0442\u043E\u0440\u044B",   // резисторы
+    "\u0420\u0415\u0417\u0418\u0421\u0422\u041E\u0420",         // РЕЗИСТОР
+    "\u0420\u0435\u0437\u0438\u0441\u0442\u043E\u0440",         // Резистор
+    "\u0440\u0435\u0437\u0438\u0441\u0442\u043E\u0440",         // резистор
+    "\u0427\u0418\u041F"};                                      // ЧИП
+// Not fitted: the marks a parts list puts in place of a value, in any case.
+constexpr std::array<std::string_view, 8> kNotFitted = {"DNP", "DNF", "DNI", "N/A", "n.c.",
+                                                        "NC",  "NA",  "NF"};
+constexpr std::array<std::string_view, 2> kDashes = {"\u2014", "\u2013"};  // — –
+// A resistor network or array, in any case.
+constexpr std::array<std::string_view, 3> kNetworkWords = {"array", "network", "rmat"};
+constexpr std::array<std::string_view, 3> kTimes = {"\u00D7", "\u0445", "\u0425"};  // × х Х
+constexpr std::array<std::string_view, 2> kMillimetres = {"mm", "\u043C\u043C"};    // мм
+constexpr std::array<std::string_view, 4> kVolts = {"V", "v", "\u0412", "\u0432"};   // В в
+
+// The text from `from` to the cursor.
+std::string_view Since(const Cursor &from, const Cursor &to) {
+    return from.Rest().substr(0, from.Rest().size() - to.Rest().size());
 }
 
-// The readers of the parts after the value, tried in this order.
+// A number as the line under the bands writes it: a decimal comma.
+std::string CommaNumber(std::string_view typed) {
+    std::string text(typed);
+    std::replace(text.begin(), text.end(), '.', ',');
+    return text;
+}
+
+// The first of `words` the text starts with, in any case (ASCII).
+template <std::size_t N>
+bool TakeWordAnyCase(Cursor &in, const std::array<std::string_view, N> &words) {
+    for (const std::string_view word : words)
+        if (in.TakeAnyCase(word)) return true;
+    return false;
+}
+
+std::optional<Part> ReadTolerance(Cursor &in, const PartPlace &place) {
+    const auto tolerance = TakeTolerance(in, place.letterAllowed);
+    if (!tolerance) return std::nullopt;
+    Part part = PartOf(PartKind::Tolerance);
+    part.tolerance = *tolerance;
+    return part;
+}
+
+// "0,25 Вт", "1/4 Вт", "250 мВт".
+std::optional<Part> ReadPower(Cursor &in, const PartPlace &) {
+    Cursor at = in;
+    if (!at.TakeNumber()) return std::nullopt;
+    if (at.Take("/") && at.TakeDigits().empty()) return std::nullopt;
+    const std::string_view number = Since(in, at);
+    at.SkipSpaces();
+    const bool milli = at.TakeOneOf(kMilliLetters).has_value();
+    if (!at.TakeAnyCase("w") && !(at.TakeOneOf(kWattFirst) && at.TakeOneOf(kWattSecond)))
+        return std::nullopt;
+    in = at;
+    Part part = PartOf(PartKind::Power);
+    part.named = CommaNumber(number) + (milli ? " мВт" : " Вт");
+    return part;
+}
+
+// "75 В", "1,5 кВ".
+std::optional<Part> ReadVoltage(Cursor &in, const PartPlace &) {
+    Cursor at = in;
+    if (!at.TakeNumber()) return std::nullopt;
+    const std::string_view number = Since(in, at);
+    const bool glued = !at.AtSpace();
+    at.SkipSpaces();
+    const bool kilo = at.Take("k") || at.Take("\u043A");
+    const auto volt = at.TakeOneOf(kVolts);
+    if (!volt) return std::nullopt;
+    // Two digits and a Cyrillic В glued are EIA-96's B typed on a Russian layout.
+    if (glued && !kilo && *volt >= 2 && number.size() == 2) return std::nullopt;
+    at.TakeAnyCase("dc") || at.TakeAnyCase("ac");
+    in = at;
+    Part part = PartOf(PartKind::Voltage);
+    part.named = CommaNumber(number) + (kilo ? " кВ" : " В");
+    return part;
+}
+
+// "100 ppm/K": ±100ppm, 50 ppm/K, 25ppm/°C, TC100, TCR 50, ТКС 100.
+std::optional<Part> ReadTemperatureCoefficient(Cursor &in, const PartPlace &) {
+    Cursor at = in;
+    const bool named = at.TakeAnyCase("tcr") || at.TakeAnyCase("tc") ||
+                       at.Take("\u0422\u041A\u0421");  // ТКС
+    at.SkipSpaces();
+    if (!named) at.Take("\u00B1") || at.Take("+/-") || at.Take("+-");
+    const std::string digits = at.TakeDigits();
+    if (digits.empty()) return std::nullopt;
+    at.SkipSpaces();
+    const bool ppm = at.TakeAnyCase("ppm");
+    if (!named && !ppm) return std::nullopt;
+    if (ppm) at.Take("/K") || at.Take("/\u00B0C") || at.Take("/C") || at.Take("/\u00B0");
+    in = at;
+    Part part = PartOf(PartKind::TemperatureCoefficient);
+    part.named = digits + " ppm/K";
+    return part;
+}
+
+// "1,6 × 0,8 мм", "3,2 мм": sizes in millimetres.
+std::optional<Part> ReadSize(Cursor &in, const PartPlace &) {
+    Cursor at = in;
+    if (!at.TakeNumber()) return std::nullopt;
+    std::string named = CommaNumber(Since(in, at));
+    at.SkipSpaces();
+    bool unit = at.TakeOneOf(kMillimetres).has_value();
+    Cursor times = at;
+    times.SkipSpaces();
+    if (times.Take("x") || times.Take("X") || times.Take("*") || times.TakeOneOf(kTimes)) {
+        times.SkipSpaces();
+        const Cursor second = times;
+        if (times.TakeNumber()) {
+            named += " × " + CommaNumber(Since(second, times));
+            times.SkipSpaces();
+            unit = times.TakeOneOf(kMillimetres).has_value();
+            at = times;
+        }
+    }
+    if (!unit) return std::nullopt;
+    in = at;
+    Part part = PartOf(PartKind::Size);
+    part.named = named + " мм";
+    return part;
+}
+
+// A size code (0402, which is also a value: 402 Ом), R and a size code
+// (R0402), or a package's name.
+std::optional<Part> ReadPackage(Cursor &in, const PartPlace &place) {
+    Cursor at = in;
+    const bool r = at.Take("R");
+    for (const std::string_view code : kPackageCodes) {
+        Cursor after = at;
+        if (!after.Take(code) || after.NextIsDigit()) continue;
+        Part part = PartOf(PartKind::Package);
+        part.named = std::string(Since(in, after));
+        if (!r) {
+            // A size code with a unit after it is a value: 1210 Ом.
+            Cursor value = in;
+            part.value = place.codes ? TakeCode(value) : TakeValue(value);
+            if (part.value && part.value->marked && !place.codes) return std::nullopt;
+        }
+        in = after;
+        return part;
+    }
+    if (r || !TakeWordAnyCase(at, kPackageNames)) return std::nullopt;
+    Part part = PartOf(PartKind::Package);
+    part.named = std::string(Since(in, at));
+    in = at;
+    return part;
+}
+
+std::optional<Part> ReadWord(Cursor &in, const PartPlace &) {
+    Cursor at = in;
+    if (!TakeWordAnyCase(at, kKindWords) && !at.TakeOneOf(kKindWordsCyrillic)) return std::nullopt;
+    Part part = PartOf(PartKind::Word);
+    part.named = std::string(Since(in, at));
+    in = at;
+    return part;
+}
+
+std::optional<Part> ReadNotFitted(Cursor &in, const PartPlace &) {
+    Cursor at = in;
+    if (!TakeWordAnyCase(at, kNotFitted) && !at.TakeOneOf(kDashes)) return std::nullopt;
+    Part part = PartOf(PartKind::NotFitted);
+    part.named = std::string(Since(in, at));
+    in = at;
+    return part;
+}
+
+// RMAT…, array, network; a count and a size code: 4x0402.
+std::optional<Part> ReadNetwork(Cursor &in, const PartPlace &) {
+    Cursor at = in;
+    if (TakeWordAnyCase(at, kNetworkWords)) {
+        while (!at.AtEnd() && !at.AtSpace()) at.Skip(1);  // the rest of RMAT4-0402…
+    } else {
+        if (at.TakeDigits().empty()) return std::nullopt;
+        if (!at.Take("x") && !at.Take("X") && !at.TakeOneOf(kTimes)) return std::nullopt;
+        const auto code = std::find_if(kPackageCodes.begin(), kPackageCodes.end(),
+                                       [&](std::string_view c) { return at.Take(c); });
+        if (code == kPackageCodes.end()) return std::nullopt;
+    }
+    Part part = PartOf(PartKind::Network);
+    part.named = std::string(Since(in, at));
+    in = at;
+    return part;
+}
+
+// In a row: one to three Latin capitals and a number (R14, RN2, C5); one
+// with R alone is also a value (R14 = 0,14 Ом) where the row has no other.
+std::optional<Part> ReadDesignator(Cursor &in, const PartPlace &place) {
+    if (!place.row) return std::nullopt;
+    Cursor at = in;
+    std::size_t letters = 0;
+    while (letters < 3 && !at.AtEnd() && at.Rest()[0] >= 'A' && at.Rest()[0] <= 'Z') {
+        at.Skip(1);
+        ++letters;
+    }
+    if (letters == 0 || !at.NextIsDigit() || at.Rest()[0] == '0') return std::nullopt;
+    at.TakeDigits();
+    Part part = PartOf(PartKind::Designator);
+    part.named = std::string(Since(in, at));
+    if (letters == 1 && part.named[0] == 'R') {
+        Cursor value = in;
+        part.value = place.codes ? TakeCode(value) : TakeValue(value);
+    }
+    in = at;
+    return part;
+}
+
+std::optional<Part> ReadValue(Cursor &in, const PartPlace &place) {
+    if (!place.apart) return std::nullopt;  // 4k7 5%4k7: no second value glued on
+    Cursor at = in;
+    bool negative = false;
+    if (!place.codes && (at.Take("-") || at.Take("\u2212"))) {
+        negative = true;
+        at.SkipSpaces();
+    }
+    const Cursor start = at;
+    auto value = place.codes ? TakeCode(at) : TakeValue(at);
+    if (!value) return std::nullopt;
+    // A value stands whole (white space or the field's end after it), or
+    // with a tolerance or power right after it; a refused one for its cause.
+    const bool whole = at.AtEnd() || at.AtSpace() || at.AfterSpace();
+    Cursor rest = at;
+    const PartPlace after{value->marked, false, place.row, place.codes, true};
+    if (!value->refusal && !whole && !ReadTolerance(rest, after) && !ReadPower(rest, after)) {
+        // What follows it is what can't be read.
+        Part unknown = PartOf(PartKind::Unknown);
+        unknown.begin = at.At();
+        return unknown;
+    }
+    Part part = PartOf(PartKind::Value);
+    part.begin = start.At();
+    part.value = std::move(*value);
+    part.negative = negative;
+    in = at;
+    return part;
+}
+
+// The readers, tried in this order; each with whether it reads only a
+// whole unspaced part (after white space or a field's start, up to white
+// space or the field's end). A code is read before a power or tolerance
+// and a size code (820W is the code 820 and ±0,05%; 1210 a code). The
+// value's reader gives an unknown part
+// where what follows the value can't be read ("470J": at "J").
 struct PartReader {
     PartKind kind;
-    std::optional<Part> (*take)(Cursor &in, PartPlace place);
+    bool wholePart;
+    std::optional<Part> (*take)(Cursor &in, const PartPlace &place);
 };
-constexpr std::array<PartReader, 2> kPartReaders = {{
-    {PartKind::Tolerance,
-     [](Cursor &in, PartPlace place) -> std::optional<Part> {
-         const auto tolerance = TakeTolerance(in, place.letterAllowed);
-         if (!tolerance) return std::nullopt;
-         return Part{PartKind::Tolerance, *tolerance};
-     }},
-    {PartKind::Power,
-     [](Cursor &in, PartPlace) -> std::optional<Part> {
-         if (!TakePower(in)) return std::nullopt;
-         return Part{PartKind::Power, {}};
-     }},
-}};
+constexpr PartReader kNotFittedReader{PartKind::NotFitted, true, ReadNotFitted},
+    kNetworkReader{PartKind::Network, true, ReadNetwork},
+    kWordReader{PartKind::Word, true, ReadWord},
+    kPackageReader{PartKind::Package, true, ReadPackage},
+    kDesignatorReader{PartKind::Designator, true, ReadDesignator},
+    kToleranceReader{PartKind::Tolerance, false, ReadTolerance},
+    kPowerReader{PartKind::Power, false, ReadPower},
+    kVoltageReader{PartKind::Voltage, true, ReadVoltage},
+    kCoefficientReader{PartKind::TemperatureCoefficient, true, ReadTemperatureCoefficient},
+    kSizeReader{PartKind::Size, true, ReadSize},
+    kValueReader{PartKind::Value, false, ReadValue};
+// Before the line's value: a number is the value ("50 %" is 50 and a part
+// not read, as ever); after it, a tolerance (4k7 5 %).
+constexpr std::array<PartReader, 11> kBeforeValueReaders = {
+    kNotFittedReader, kNetworkReader,    kWordReader,       kPackageReader,
+    kDesignatorReader, kVoltageReader,   kCoefficientReader, kSizeReader,
+    kValueReader,     kToleranceReader,  kPowerReader};
+constexpr std::array<PartReader, 11> kAfterValueReaders = {
+    kNotFittedReader, kNetworkReader,    kWordReader,       kPackageReader,
+    kDesignatorReader, kToleranceReader, kPowerReader,      kVoltageReader,
+    kCoefficientReader, kSizeReader,     kValueReader};
+constexpr std::array<PartReader, 11> kCodeLineReaders = {
+    kNotFittedReader, kNetworkReader,    kWordReader,       kValueReader,
+    kPackageReader,   kDesignatorReader, kToleranceReader,  kPowerReader,
+    kVoltageReader,   kCoefficientReader, kSizeReader};
 
 }  // namespace
 
@@ -217,12 +474,32 @@ std::optional<Value> TakeCode(Cursor &in) {
     return value;
 }
 
-std::optional<Part> TakePart(Cursor &in, PartPlace place, std::span<const PartKind> seen) {
-    for (const PartReader &reader : kPartReaders) {
-        if (std::find(seen.begin(), seen.end(), reader.kind) != seen.end()) continue;
-        if (auto part = reader.take(in, place)) return part;
+std::optional<Part> TakePart(Cursor &in, const PartPlace &place) {
+    const Cursor start = in;
+    std::optional<Part> unknown;  // a value with what can't be read after it
+    const auto &readers = place.codes        ? kCodeLineReaders
+                          : place.valueSeen ? kAfterValueReaders
+                                            : kBeforeValueReaders;
+    for (const PartReader &reader : readers) {
+        if (reader.wholePart && !place.apart) continue;
+        Cursor at = in;
+        auto part = reader.take(at, place);
+        if (!part || (reader.wholePart && !at.AtEnd() && !at.AtSpace())) continue;
+        if (part->kind == PartKind::Unknown) {
+            if (!unknown) unknown = std::move(part);
+            continue;
+        }
+        if (reader.kind != PartKind::Value) part->begin = start.At();
+        part->end = at.At();
+        in = at;
+        return part;
     }
-    return std::nullopt;
+    return unknown;
+}
+
+bool IsBare(const Value &value) {
+    return !value.marked && !value.refusal && value.number.separator == 0 &&
+           value.number.groupSpace.empty() && value.number.scientific == 0 && !value.code;
 }
 
 Refusal AmbiguousComma(const std::pair<std::string, std::string> &parts) {

@@ -63,23 +63,58 @@ struct Tolerance {
     bool english = false;
 };
 
-// What the other parts of a line are.
-enum class PartKind { Tolerance, Power };
+// What a part of a line is.
+enum class PartKind {
+    Value,                   // the value (or the code, with the box checked)
+    Tolerance,               // ±5%, 5 %, +/-1%, or its letter: 4K7J
+    Power,                   // 0.25W, 1/4 W, 250 мВт
+    Voltage,                 // 75V, 150 В
+    TemperatureCoefficient,  // 100ppm, 50 ppm/K, TC100
+    Size,                    // 1.6mm x 0.8mm, 3,2 × 2,5 мм
+    Package,                 // 0402, R0402, MELF, SMD
+    Word,                    // the words of a part's kind and make: RES, thick film, MF
+    Designator,              // R14, in a parts list's row
+    NotFitted,               // DNP, NC, n.c., DNF, —
+    Network,                 // RMAT…, 4x0402: a resistor network
+    Unknown,                 // none of these
+};
 
 struct Part {
-    PartKind kind;
-    Tolerance tolerance;  // for a tolerance
+    PartKind kind = PartKind::Unknown;
+    std::size_t begin = 0, end = 0;  // its text in the line
+    std::size_t field = 0;           // which of the line's fields it stands in
+    // The value; for a package or designator, the value it would be if the
+    // line had no other (1210 = 1,21 кОм, R14 = 0,14 Ом).
+    std::optional<Value> value;
+    bool negative = false;  // a value after a minus
+    Tolerance tolerance;
+    std::string named;      // how the line under the bands names it: "0402", "75 В"
 };
 
-// Where a reader is asked: whether a tolerance letter may stand here (right
-// after a unit, R, prefix letter or code).
+inline Part PartOf(PartKind kind) {
+    Part part;
+    part.kind = kind;
+    return part;
+}
+
+// Where a part is read: whether a tolerance letter may stand here (right
+// after a unit, R, prefix letter or code), whether the part starts apart
+// (after white space or a field's start), whether the line is a parts
+// list's row, whether values are codes, and whether the value came already.
 struct PartPlace {
     bool letterAllowed = false;
+    bool apart = true;
+    bool row = false;
+    bool codes = false;
+    bool valueSeen = false;  // a value stands before, in the line
 };
 
-// The part at the cursor, of one of the kinds not yet `seen` (each kind once),
-// by the table of readers; none, taking nothing, where none of them reads it.
-std::optional<Part> TakePart(Cursor &in, PartPlace place, std::span<const PartKind> seen);
+// The part at the cursor, read by the first of the table of readers that
+// takes it; none, taking nothing, where none does.
+std::optional<Part> TakePart(Cursor &in, const PartPlace &place);
+
+// Whether a value is a bare whole number ("470", "2"), as a quantity is written.
+bool IsBare(const Value &value);
 
 // "«1,000» — это 1 или 1000? …", for a number an English writer means in
 // thousands.

@@ -18,7 +18,7 @@ struct CauseText {
     Cause cause;
     std::string_view text;  // {0}, {1} … stand for the details
 };
-constexpr std::array<CauseText, 22> kTexts = {{
+constexpr std::array<CauseText, 26> kTexts = {{
     {Cause::Empty, "Введите номинал, например 4,7 кОм, 4k7 или 470 Ом ±5%."},
     {Cause::EmptyCode, "Введите SMD-код, например 472, 4702, 4R7 или 01C."},
     {Cause::TooLong, "Слишком длинный текст для номинала."},
@@ -29,7 +29,7 @@ constexpr std::array<CauseText, 22> kTexts = {{
     {Cause::Eia96Range, "Код EIA-96 бывает от 01 до 96."},
     {Cause::Eia96Letter, "Буквы «{0}» в коде EIA-96 нет. Есть: {1}."},
     {Cause::Negative, "Номинал не бывает отрицательным."},
-    {Cause::Zero, "Нулевой номинал полосами не записать."},
+    {Cause::Zero, "0 Ом — перемычка: её метят одной черной полосой; в окне такой не показать."},
     {Cause::TooManyDigits, "Больше трёх значащих цифр: полосами такой номинал не записать."},
     {Cause::TooSmall, "Меньше 0,1 Ом: полосами такой номинал не записать."},
     {Cause::ThreeDigitsBelowOne,
@@ -46,6 +46,10 @@ constexpr std::array<CauseText, 22> kTexts = {{
      "±20% — у такого резистора нет полосы допуска: выберите номинал без допуска и оставьте "
      "список допуска пустым."},
     {Cause::NoSuchTolerance, "Такого допуска нет в цветах полос. Есть: {0}."},
+    {Cause::NoValue, "Здесь нет номинала. Пишите так: 4,7 кОм, 4k7, 0,47 Ом, 470 Ом ±5%."},
+    {Cause::NoCode, "Здесь нет SMD-кода. Пишите так: 472, 4702, 4R7, 01C."},
+    {Cause::NotFitted, "{0} — деталь не устанавливается."},
+    {Cause::Network, "Это сборка резисторов: у неё нет цветовой маркировки."},
     // Colour words' sentences are their own module's (colourwords.h).
     {Cause::ColourWord, "{0}"},
 }};

@@ -21,7 +21,7 @@ enum class Cause {
     Eia96Range,           // an EIA-96 number beyond 01 … 96
     Eia96Letter,          // a letter EIA-96 lacks
     Negative,
-    Zero,
+    Zero,                 // 0 Ом: a jumper, marked with one black band
     TooManyDigits,
     TooSmall,
     ThreeDigitsBelowOne,
@@ -32,6 +32,10 @@ enum class Cause {
     NotResistance,        // a unit of capacitance or inductance
     NoToleranceBand,      // ±20%
     NoSuchTolerance,
+    NoValue,              // parts, none of them a value
+    NoCode,               // parts, none of them a code
+    NotFitted,            // DNP, NC, —: no part is fitted («field»)
+    Network,              // a resistor network or array, which has no colours
     ColourWord,           // bands written as words, one not read («word»)
 };
 

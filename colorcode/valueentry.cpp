@@ -4,10 +4,12 @@
 // other by the readers of lineparts.h, then the value and tolerance judged.
 #include "valueentry.h"
 
+#include <algorithm>
 #include <optional>
 #include <vector>
 
 #include "codepoints.h"
+#include "linefields.h"
 #include "linereading.h"
 #include "smdcode.h"
 #include "valuebands.h"
@@ -37,52 +39,204 @@ std::size_t TrimmedEnd(std::string_view text, std::size_t begin, std::size_t end
     return trimmed;
 }
 
-// The unspaced part of the text that `at` stands in.
-std::string_view PartAround(std::string_view text, std::size_t at) {
-    std::size_t begin = 0;
-    for (std::size_t i = 0; i < at;) {
-        const std::size_t space = SpaceAt(text, i);
-        i += space ? space : 1;
-        if (space) begin = i;
+// The unspaced part of the field that `at` stands in.
+std::string_view PartAround(std::string_view text, const Field &field, std::size_t at) {
+    Cursor back(text, field.begin, field.end);
+    back.Skip(at - field.begin);
+    while (back.At() > field.begin && !back.AfterSpace()) {
+        const std::size_t before = CodePointBefore(text, back.At());
+        back = Cursor(text, field.begin, field.end);
+        back.Skip(before - field.begin);
     }
-    std::size_t end = at;
-    while (end < text.size() && !SpaceAt(text, end)) ++end;
-    return text.substr(begin, end - begin);
+    Cursor ahead(text, at, field.end);
+    while (!ahead.AtEnd() && !ahead.AtSpace()) ahead.Skip(1);
+    return text.substr(back.At(), ahead.At() - back.At());
 }
 
-// The value part, as the marking says: a value or an SMD code.
-std::optional<Value> TakeValuePart(Cursor &in, Marking marking) {
-    return marking == Marking::SmdCode ? TakeCode(in) : TakeValue(in);
-}
-
-// "Не удаётся прочесть «0.25X». Пишите так: …", for the part at `at`; for a
-// value that can only be an EIA-96 code, a word that the box is for it.
-Refusal Unreadable(std::string_view text, std::size_t at, BandCount shown, Marking marking) {
-    const std::string_view part = PartAround(text, at);
+// "Не удаётся прочесть «0.25X». Пишите так: …"; for a part that can only be
+// an EIA-96 code, a word that the box is for it.
+Refusal Unreadable(std::string_view part, BandCount shown, Marking marking) {
     if (marking == Marking::SmdCode) return Refuse(Cause::UnreadableCode, part, {Quoted(part)});
     if (auto hint = LooksLikeEia96(part, shown)) return *hint;
     return Refuse(Cause::Unreadable, part, {Quoted(part)});
 }
 
+// A part's text, without the white space it ends in.
+std::string_view TextOf(std::string_view text, const Part &part) {
+    return text.substr(part.begin, TrimmedEnd(text, part.begin, part.end) - part.begin);
+}
+
+// Two values that say the same (a row's value column and its description).
+bool SameValue(const Value &a, const Value &b) {
+    const auto stripped = [](const Decimal &d) {
+        std::string digits = d.digits;
+        std::int64_t exponent = d.exponent;
+        while (!digits.empty() && digits.back() == '0') {
+            digits.pop_back();
+            ++exponent;
+        }
+        return std::pair(digits, digits.empty() ? 0 : exponent);
+    };
+    return stripped(a.number) == stripped(b.number);
+}
+
+// The parts of the line, field by field, each read by the table of readers;
+// what none of them reads is an unknown part, up to the next white space.
+std::vector<Part> PartsOf(std::string_view text, const Fields &split, Marking marking) {
+    std::vector<Part> parts;
+    const bool row = split.columns >= 3;
+    bool valueSeen = false;
+    for (std::size_t index = 0; index < split.fields.size(); ++index) {
+        const Field &field = split.fields[index];
+        Cursor in(text, field.begin, field.end);
+        for (bool first = true;; first = false) {
+            in.SkipSpaces();
+            if (in.AtEnd()) break;
+            const bool letter = !parts.empty() && parts.back().kind == PartKind::Value &&
+                                parts.back().value->marked;
+            const PartPlace place{letter, first || in.AfterSpace(), row,
+                                  marking == Marking::SmdCode, valueSeen};
+            auto part = TakePart(in, place);
+            if (part && part->kind != PartKind::Unknown) {
+                part->field = index;
+                valueSeen = valueSeen || part->kind == PartKind::Value;
+                parts.push_back(std::move(*part));
+                continue;
+            }
+            if (part) in.Skip(part->begin - in.At());
+            const std::string_view around = PartAround(text, field, in.At());
+            Part unknown = PartOf(PartKind::Unknown);
+            unknown.begin = static_cast<std::size_t>(around.data() - text.data());
+            unknown.end = unknown.begin + around.size();
+            unknown.named = std::string(around);
+            unknown.field = index;
+            parts.push_back(std::move(unknown));
+            while (!in.AtEnd() && !in.AtSpace()) in.Skip(1);
+        }
+    }
+    return parts;
+}
+
 // The value and what the line says besides it.
 struct LineParts {
-    Value value;
-    std::optional<Tolerance> tolerance;
+    const Part *value = nullptr;
+    const Part *tolerance = nullptr;
     bool power = false;
+    std::vector<std::string> setAside, designators;
 };
+
+// The parts judged as a whole: exactly one value (in a row, the same value
+// twice is once; a designator, a quantity or a size code is a value only
+// where there is no other), each other kind once; the first part that
+// breaks this is the refusal's.
+std::variant<LineParts, Refusal> Sorted(std::string_view text, const std::vector<Part> &parts,
+                                        bool row, BandCount shown, Marking marking) {
+    // A row's other columns: fields of names and numbers (a maker, a part
+    // number) with nothing read in them.
+    const auto otherColumn = [&](const Part &unknown) {
+        const bool read = std::any_of(parts.begin(), parts.end(), [&](const Part &p) {
+            return p.field == unknown.field && p.kind != PartKind::Unknown;
+        });
+        const bool named = std::any_of(unknown.named.begin(), unknown.named.end(), [](char c) {
+            return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') ||
+                   static_cast<unsigned char>(c) >= 0x80;
+        });
+        return row && !read && named;
+    };
+    for (const Part &part : parts) {
+        if (part.kind == PartKind::NotFitted) {
+            const bool dash = part.named.find_first_of("\xE2") == 0;  // — or –
+            return Refuse(Cause::NotFitted, part.named, {dash ? "DNP" : part.named});
+        }
+        if (part.kind == PartKind::Network) return Refuse(Cause::Network, part.named);
+    }
+    LineParts line;
+    const Part *power = nullptr;
+    // Parts that are a value only where the line has no other: a row's bare
+    // numbers (quantities) first, then size codes and designators.
+    std::vector<const Part *> bare, others;
+    const auto setAside = [&](const Part &part) {
+        if (std::find(line.setAside.begin(), line.setAside.end(), part.named) == line.setAside.end())
+            line.setAside.push_back(part.named);
+    };
+    for (const Part &part : parts) {
+        switch (part.kind) {
+        case PartKind::Unknown:
+            if (!otherColumn(part)) return Unreadable(part.named, shown, marking);
+            break;
+        case PartKind::Value: {
+            const Value &value = *part.value;
+            if (value.refusal) return *value.refusal;
+            if (part.negative) return Refuse(Cause::Negative, TextOf(text, part));
+            if (row && IsBare(value)) {
+                bare.push_back(&part);
+            } else if (!line.value) {
+                line.value = &part;
+            } else if (!(row && SameValue(*line.value->value, value))) {
+                const std::string_view first = TextOf(text, *line.value),
+                                       next = TextOf(text, part);
+                return Refuse(Cause::TwoValues, next, {Quoted(first), Quoted(next)});
+            }
+            break;
+        }
+        case PartKind::Tolerance:
+            if (!line.tolerance) {
+                line.tolerance = &part;
+            } else if (!(row && line.tolerance->tolerance.hundredths == part.tolerance.hundredths)) {
+                return Unreadable(PartAround(text, {part.begin, part.end}, part.begin), shown,
+                                  marking);
+            }
+            break;
+        case PartKind::Power:
+            if (power && !(row && power->named == part.named))
+                return Unreadable(PartAround(text, {part.begin, part.end}, part.begin), shown,
+                                  marking);
+            power = &part;
+            line.power = true;
+            setAside(part);
+            break;
+        case PartKind::Package:
+        case PartKind::Designator:
+            if (part.value) others.push_back(&part);
+            if (part.kind == PartKind::Designator) line.designators.push_back(part.named);
+            else setAside(part);
+            break;
+        default:
+            setAside(part);
+        }
+    }
+    if (!line.value) {
+        const auto &candidates = bare.empty() ? others : bare;
+        if (candidates.size() > 1) {
+            const std::string_view first = TextOf(text, *candidates[0]),
+                                   next = TextOf(text, *candidates[1]);
+            return Refuse(Cause::TwoValues, next, {Quoted(first), Quoted(next)});
+        }
+        if (candidates.empty())
+            return Refuse(marking == Marking::SmdCode ? Cause::NoCode : Cause::NoValue);
+        const Part &chosen = *candidates.front();
+        if (chosen.value->refusal) return *chosen.value->refusal;
+        line.value = &chosen;
+        std::erase(line.setAside, chosen.named);
+        std::erase(line.designators, chosen.named);
+    }
+    return line;
+}
 
 // The value and tolerance judged: the bands, or why there are none.
 std::variant<Entry, Refusal> JudgeLine(const LineParts &line, BandCount shown) {
-    const Value &value = line.value;
+    const Value &value = *line.value->value;
+    const std::optional<Tolerance> typed =
+        line.tolerance ? std::optional(line.tolerance->tolerance) : std::nullopt;
     // A code may mark a tolerance of its own (EIA-96: ±1%) unless one is typed.
     const auto implied = value.code ? ToleranceOfCode(*value.code) : std::nullopt;
-    const bool withTolerance = line.tolerance || implied;
-    const auto tolerance = line.tolerance ? line.tolerance->hundredths : implied;
+    const bool withTolerance = typed || implied;
+    const auto tolerance = typed ? typed->hundredths : implied;
     // "1,000 Ohm": a thousand to an English writer, one ohm to a Russian one.
     // Where both readings are refused alike, that is the reason.
     auto judged = BandsOfValue(value.number.digits, value.number.exponent, shown, withTolerance,
                                tolerance);
-    const bool english = value.word == OhmWord::English || (line.tolerance && line.tolerance->english);
+    const bool english = value.word == OhmWord::English || (typed && typed->english);
     if (value.number.englishThousands && english) {
         const auto thousands = BandsOfValue(value.number.digits, value.number.exponent + 3, shown,
                                             withTolerance, tolerance);
@@ -91,62 +245,31 @@ std::variant<Entry, Refusal> JudgeLine(const LineParts &line, BandCount shown) {
         if (!a || !b || a->reason != b->reason) return AmbiguousComma(*value.number.englishThousands);
     }
     if (const auto *refusal = std::get_if<Refusal>(&judged)) return *refusal;
-    Entry entry{std::get<Reading>(judged), std::nullopt, line.power};
-    if (value.code) entry.code = CodeLine(*value.code, line.tolerance.has_value());
+    Entry entry{std::get<Reading>(judged), std::nullopt, line.power, line.setAside,
+                line.designators};
+    if (value.code) entry.code = CodeLine(*value.code, typed.has_value());
     return entry;
 }
 
 }  // namespace
 
 LineRead ReadLine(std::string_view text, BandCount shown, Marking marking) {
-    Cursor in(text);
-    in.SkipSpaces();
-    if (in.AtEnd()) return {Refuse(marking == Marking::SmdCode ? Cause::EmptyCode : Cause::Empty), {}};
-    const std::size_t sign = in.At();
-    const bool negative = marking == Marking::Value && (in.Take("-") || in.Take("\u2212"));
-    if (negative) in.SkipSpaces();
-    const Cursor start = in;
-    LineParts line;
-    if (auto value = TakeValuePart(in, marking)) {
-        line.value = std::move(*value);
-    } else {
-        return {Unreadable(text, start.At(), shown, marking), {}};
-    }
-    if (line.value.refusal) return {*line.value.refusal, {}};
-    const std::size_t valueEnd = TrimmedEnd(text, start.At(), in.At());
-    if (negative) return {Refuse(Cause::Negative, text.substr(sign, valueEnd - sign)), {}};
+    const Fields split = SplitFields(text);
+    const std::vector<Part> parts = PartsOf(text, split, marking);
+    if (parts.empty())
+        return {Refuse(marking == Marking::SmdCode ? Cause::EmptyCode : Cause::Empty), {}};
+    auto sorted = Sorted(text, parts, split.columns >= 3, shown, marking);
+    if (const auto *refusal = std::get_if<Refusal>(&sorted)) return {*refusal, {}};
+    const LineParts &line = std::get<LineParts>(sorted);
+    return {JudgeLine(line, shown), line.value->value->written};
+}
 
-    // Then the other parts, each kind once (a tolerance letter only right
-    // after a unit, R, prefix letter or code); another value is refused as
-    // such.
-    std::vector<PartKind> seen;
-    for (bool first = true;; first = false) {
-        in.SkipSpaces();
-        if (in.AtEnd()) break;
-        const Cursor part = in;
-        const bool apart = TrimmedEnd(text, 0, part.At()) < part.At();
-        if (const auto taken = TakePart(in, {first && line.value.marked}, seen)) {
-            seen.push_back(taken->kind);
-            if (taken->kind == PartKind::Tolerance) line.tolerance = taken->tolerance;
-            if (taken->kind == PartKind::Power) line.power = true;
-            continue;
-        }
-        // Another value, a whole part of its own: named with the first, or
-        // refused for what it is.
-        Cursor other = in;
-        const auto second = apart ? TakeValuePart(other, marking) : std::nullopt;
-        const bool whole = other.AtEnd() || SpaceAt(text, other.At()) ||
-                           TrimmedEnd(text, part.At(), other.At()) < other.At();
-        if (second && second->refusal && whole) return {*second->refusal, {}};
-        if (second && whole) {
-            const std::string_view first = text.substr(start.At(), valueEnd - start.At());
-            const std::string_view next =
-                text.substr(part.At(), TrimmedEnd(text, part.At(), other.At()) - part.At());
-            return {Refuse(Cause::TwoValues, next, {Quoted(first), Quoted(next)}), {}};
-        }
-        return {Unreadable(text, part.At(), shown, marking), {}};
-    }
-    return {JudgeLine(line, shown), line.value.written};
+std::optional<std::string> SetAsideLine(const Entry &entry) {
+    if (entry.setAside.empty()) return std::nullopt;
+    std::string line = "Не влияет на цвета: ";
+    for (std::size_t i = 0; i < entry.setAside.size(); ++i)
+        line += (i ? ", " : "") + entry.setAside[i];
+    return line + ".";
 }
 
 std::variant<Entry, Refusal> ReadEntry(std::string_view typed, BandCount shown, Marking marking) {

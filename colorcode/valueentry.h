@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 #include <variant>
+#include <vector>
 
 #include "colourwords.h"
 #include "nearest.h"
@@ -35,14 +36,21 @@ struct Entry {
     // "Код EIA-96 01C: 100 × 100 = 10,0 кОм ±1%".
     std::optional<std::string> code;
     bool power = false;  // a power rating was typed, which no band shows
+    // What the line holds besides the value and tolerance, which no band
+    // shows, as the line under the bands names it, in the order typed:
+    // "0402", "75 В", "0,1 Вт", "1,6 × 0,8 мм", "100 ppm/K", "RES".
+    std::vector<std::string> setAside;
+    // A parts list's designators found on the line, as written: "R14".
+    std::vector<std::string> designators;
     // For bands written as colour words, what they read ("Полосы: Коричневый
     // Черный Красный Золотистый — 1,0 кОм ±5%"; for six, the sixth's line);
     // every band is as written (three words: no tolerance band).
     std::optional<ColourWords> words{};
 };
 
-// The line said where a power rating was typed.
-inline constexpr std::string_view kPowerNote = "Мощность на цвета не влияет.";
+// "Не влияет на цвета: 0402, 75 В, 0,1 Вт.", naming what was set aside;
+// none where nothing was.
+std::optional<std::string> SetAsideLine(const Entry &entry);
 
 // The bands that mark the value typed, or why there are none. Understood:
 //   a number with a decimal comma or point (4,7  4.7  470  0,47), its whole
@@ -58,6 +66,14 @@ inline constexpr std::string_view kPowerNote = "Мощность на цвета
 //   0.05 %) or, right after a unit, R or prefix letter, its IEC 60062 letter
 //   (B D F G J K W: 4K7J); and a power rating (0.25W, 0,25 Вт, 1/4 W, 250mW,
 //   250 мВт), which is read and left aside.
+// A parts list's line as it stands: fields split at white space, tabs, ';',
+// '|', '/' and ',' where they can't be part of a field (linefields.h), the
+// value in any of them, and set aside (Entry::setAside): power and voltage
+// ratings, packages and sizes, temperature coefficients, the words of a
+// part's kind and make. In a BOM's row (three fields or more split by
+// tabs, ';', '|' or ','), designators, quantities and fields with nothing
+// read in them (a maker, a part number) are passed over, and the same value
+// or tolerance in two fields is one.
 // White space of any kind around the parts, and any control character, is
 // a space; Unicode's format characters (zero-width spaces, direction marks,
 // the soft hyphen) are read as if absent, wherever they stand. Letters are
@@ -78,7 +94,7 @@ inline constexpr std::string_view kPowerNote = "Мощность на цвета
 // values ("Здесь два номинала: «R1» и «10k». …"), a text unchecked that can
 // only be an EIA-96 code, an EIA-96 number or letter that does not exist,
 // negative, zero, too many digits, too small, three digits below 1 Ом, too
-// large, milli, micro, an English thousands comma, a unit of capacitance or
+// large, milli, micro, not fitted (DNP), a resistor network, no value, an English thousands comma, a unit of capacitance or
 // inductance, ±20% (no band), or a tolerance no colour has; each refusal
 // carries its cause and the part of the text it concerns.
 std::variant<Entry, Refusal> ReadEntry(std::string_view text, BandCount shown, Marking marking);

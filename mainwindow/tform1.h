@@ -19,7 +19,8 @@
 // copies). A user's change of the band count runs RadioGroup1Click, one loop
 // over the rows for the new count's band roles. Code that edits the lists
 // never runs a picker: pickers hang on QComboBox::activated, which only the
-// user's choices send.
+// user's choices send. "Новый резистор" blanks every list from code and
+// then writes the band state and the readout as a pick does.
 //
 // The window is a QDialog (through DesignForm, which every form shares), not
 // a QMainWindow: only a dialog has a default button, which Enter on a radio

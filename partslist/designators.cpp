@@ -13,8 +13,12 @@ namespace {
 constexpr std::string_view kSeparators = " \t\r,;:";
 constexpr std::size_t kLongestRange = 1000;  // a range longer than this is no range
 
-bool IsCapital(char c) { return c >= 'A' && c <= 'Z'; }
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+bool IsCapital(char c) {
+    return c >= 'A' && c <= 'Z';
+}
+bool IsDigit(char c) {
+    return c >= '0' && c <= '9';
+}
 
 struct Designator {
     std::string_view prefix;
@@ -93,7 +97,8 @@ Peeled PeelDesignators(std::string_view line) {
         if (i < lead || i >= tail)
             peeled.designators.insert(peeled.designators.end(), found[i].begin(), found[i].end());
     // What stands between them, as written (the value's own commas and spaces kept).
-    peeled.rest = Trimmed(line.substr(tokens[lead].begin, tokens[tail - 1].end - tokens[lead].begin));
+    peeled.rest =
+        Trimmed(line.substr(tokens[lead].begin, tokens[tail - 1].end - tokens[lead].begin));
     return peeled;
 }
 

@@ -4,7 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
-#include <tuple>
+#include <cstdint>
 #include <unordered_map>
 #include <variant>
 
@@ -135,8 +135,12 @@ std::vector<ListRow> ReadList(std::string_view text, colorcode::BandCount shown)
                 row.parts += parts;
                 continue;
             }
-            rows.push_back({lineNumber, std::string(line), entry->reading, {},
-                            std::move(read.designators), parts});
+            rows.push_back({lineNumber,
+                            std::string(line),
+                            entry->reading,
+                            {},
+                            std::move(read.designators),
+                            parts});
         } else {
             rows.push_back({lineNumber, std::string(line), std::nullopt,
                             std::get<colorcode::Refusal>(read.read).reason,
@@ -150,9 +154,8 @@ std::vector<std::size_t> Ordered(const std::vector<ListRow> &rows, Order order) 
     std::vector<std::size_t> indexes(rows.size());
     for (std::size_t i = 0; i < indexes.size(); ++i) indexes[i] = i;
     if (order == Order::AsWritten) return indexes;  // rows come in their written order
-    const auto read = std::stable_partition(indexes.begin(), indexes.end(), [&](std::size_t i) {
-        return rows[i].bands.has_value();
-    });
+    const auto read = std::stable_partition(
+        indexes.begin(), indexes.end(), [&](std::size_t i) { return rows[i].bands.has_value(); });
     const auto sortBy = [&](auto key) {
         std::stable_sort(indexes.begin(), read, [&](std::size_t a, std::size_t b) {
             return key(*rows[a].bands) < key(*rows[b].bands);
@@ -176,24 +179,24 @@ std::string CellText(const ListRow &row, Column column) {
     if (!row.bands) return column == Column::Cause ? row.cause : std::string();
     const Reading &bands = *row.bands;
     switch (column) {
-    case Column::Value: return colorcode::ReadoutOf(bands).value.value_or(std::string());
-    case Column::Tolerance: return colorcode::ReadoutOf(bands).tolerance;
-    case Column::Bands: {
-        std::vector<std::string> names;
-        for (const auto &colour : bands.bands)
-            if (colour) names.emplace_back(colorcode::Describe(*colour).entry);
-        return Joined(names, " ");
-    }
-    case Column::Series: {
-        const auto value = colorcode::ValueOf(bands);
-        const auto series = value ? colorcode::SmallestSeries(*value) : std::nullopt;
-        return std::string(series ? colorcode::SeriesName(*series) : kNoSeries);
-    }
-    case Column::Parts: {
-        const std::string count = std::to_string(row.parts) + " шт.";
-        return row.designators.empty() ? count : Joined(row.designators, ", ") + " — " + count;
-    }
-    default: return std::string();
+        case Column::Value: return colorcode::ReadoutOf(bands).value.value_or(std::string());
+        case Column::Tolerance: return colorcode::ReadoutOf(bands).tolerance;
+        case Column::Bands: {
+            std::vector<std::string> names;
+            for (const auto &colour : bands.bands)
+                if (colour) names.emplace_back(colorcode::Describe(*colour).entry);
+            return Joined(names, " ");
+        }
+        case Column::Series: {
+            const auto value = colorcode::ValueOf(bands);
+            const auto series = value ? colorcode::SmallestSeries(*value) : std::nullopt;
+            return std::string(series ? colorcode::SeriesName(*series) : kNoSeries);
+        }
+        case Column::Parts: {
+            const std::string count = std::to_string(row.parts) + " шт.";
+            return row.designators.empty() ? count : Joined(row.designators, ", ") + " — " + count;
+        }
+        default: return std::string();
     }
 }
 
@@ -201,7 +204,8 @@ std::string TabSeparated(const std::vector<ListRow> &rows, const std::vector<std
     return CellsJoined(rows, order, TabCell, '\t', "\n");
 }
 
-std::string CommaSeparated(const std::vector<ListRow> &rows, const std::vector<std::size_t> &order) {
+std::string CommaSeparated(const std::vector<ListRow> &rows,
+                           const std::vector<std::size_t> &order) {
     return "\xEF\xBB\xBF" + CellsJoined(rows, order, CsvCell, ',', "\r\n");
 }
 

@@ -48,8 +48,8 @@ enum class Order {
 std::vector<std::size_t> Ordered(const std::vector<ListRow> &rows, Order order);
 
 enum class Column { Line, Value, Tolerance, Bands, Series, Parts, Cause };
-inline constexpr std::array kColumns = {Column::Line,   Column::Value, Column::Tolerance,
-                                        Column::Bands,  Column::Series, Column::Parts,
+inline constexpr std::array kColumns = {Column::Line,  Column::Value,  Column::Tolerance,
+                                        Column::Bands, Column::Series, Column::Parts,
                                         Column::Cause};
 
 // The column's heading: "Строка", "Номинал", "Допуск", "Полосы", "Ряд",

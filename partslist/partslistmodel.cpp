@@ -35,7 +35,9 @@ const partslist::ListRow &PartsListModel::RowAt(int row) const {
     return rows_[shown_[static_cast<std::size_t>(row)]];
 }
 
-std::string PartsListModel::TabSeparated() const { return partslist::TabSeparated(rows_, shown_); }
+std::string PartsListModel::TabSeparated() const {
+    return partslist::TabSeparated(rows_, shown_);
+}
 
 std::string PartsListModel::CommaSeparated() const {
     return partslist::CommaSeparated(rows_, shown_);

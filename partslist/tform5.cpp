@@ -17,8 +17,8 @@
 #include "bandsdelegate.h"
 #include "partslist.h"
 #include "partslistmodel.h"
-#include "utf8.h"
 #include "ui_tform5.h"
+#include "utf8.h"
 
 TForm5 *Form5 = nullptr;
 
@@ -45,8 +45,7 @@ TForm5::TForm5(QWidget *parent)
     ui->Splitter1->setStretchFactor(1, 3);
 
     ui->Grid1->setModel(model_);
-    ui->Grid1->setItemDelegateForColumn(
-        static_cast<int>(partslist::Column::Bands), bandsDelegate_);
+    ui->Grid1->setItemDelegateForColumn(static_cast<int>(partslist::Column::Bands), bandsDelegate_);
     // Rows of one height, counted not measured: thousands cost nothing.
     ui->Grid1->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     ui->Grid1->verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 6);
@@ -69,8 +68,8 @@ TForm5::TForm5(QWidget *parent)
     // Ctrl+C in the table copies all of it (Ctrl+С on a Cyrillic layout);
     // in the field, the text selected as ever.
     auto *copy = new QAction(this);
-    copy->setShortcuts({QKeySequence::Copy,
-                        QKeySequence(QKeyCombination(Qt::ControlModifier, Qt::Key(0x0421)))});
+    copy->setShortcuts(
+        {QKeySequence::Copy, QKeySequence(QKeyCombination(Qt::ControlModifier, Qt::Key(0x0421)))});
     copy->setShortcutContext(Qt::WidgetShortcut);
     ui->Grid1->addAction(copy);
     connect(copy, &QAction::triggered, this, &TForm5::CopyTable);
@@ -108,10 +107,9 @@ void TForm5::FirstShow() {
     if (!owner || !owner->screen()) return;
     const QRect area = owner->screen()->availableGeometry();
     const QRect main = owner->frameGeometry();
-    const QMargins frame(owner->geometry().left() - main.left(),
-                         owner->geometry().top() - main.top(),
-                         main.right() - owner->geometry().right(),
-                         main.bottom() - owner->geometry().bottom());
+    const QMargins frame(
+        owner->geometry().left() - main.left(), owner->geometry().top() - main.top(),
+        main.right() - owner->geometry().right(), main.bottom() - owner->geometry().bottom());
     const QSize outer = size().grownBy(frame);
     if (outer.width() > area.width() || outer.height() > area.height()) return;
     const bool right = area.right() - main.right() >= main.left() - area.left();
@@ -125,7 +123,9 @@ void TForm5::FirstShow() {
 
 // Read again once the field has been still a moment: a paste is read once,
 // typing not at every key.
-void TForm5::Edit1Change() { reread_.start(); }
+void TForm5::Edit1Change() {
+    reread_.start();
+}
 
 void TForm5::ReadLines() {
     reread_.stop();
@@ -174,7 +174,9 @@ bool TForm5::eventFilter(QObject *watched, QEvent *event) {
     return DesignForm::eventFilter(watched, event);
 }
 
-void TForm5::CopyTable() { QGuiApplication::clipboard()->setText(Utf8(model_->TabSeparated())); }
+void TForm5::CopyTable() {
+    QGuiApplication::clipboard()->setText(Utf8(model_->TabSeparated()));
+}
 
 // The table to a CSV file the user names, in Qt's own file dialog (in
 // Russian whatever the desktop's dialogs speak).
@@ -198,11 +200,15 @@ void TForm5::Button1Click() {
     QSaveFile file(path);
     const std::string csv = model_->CommaSeparated();
     if (file.open(QIODevice::WriteOnly) &&
-        file.write(csv.data(), static_cast<qint64>(csv.size())) == static_cast<qint64>(csv.size()) &&
+        file.write(csv.data(), static_cast<qint64>(csv.size())) ==
+            static_cast<qint64>(csv.size()) &&
         file.commit())
         return;
-    QMessageBox::warning(this, windowTitle(),
-                         QStringLiteral("Не удалось сохранить «%1»: %2").arg(path, file.errorString()));
+    QMessageBox::warning(
+        this, windowTitle(),
+        QStringLiteral("Не удалось сохранить «%1»: %2").arg(path, file.errorString()));
 }
 
-void TForm5::Button2Click() { close(); }
+void TForm5::Button2Click() {
+    close();
+}

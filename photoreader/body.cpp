@@ -13,13 +13,21 @@ namespace {
 
 // The body differs from the background by more than this (CIE76 ΔE).
 constexpr float kBodyDifference = 12;
-// Lamp spots: cores this bright (L*), grown over what is still bright.
-constexpr float kGlareCore = 93, kGlareGrown = 85;
+// Lamp spots: cores this bright (L*).
+constexpr float kGlareCore = 93;
 // The leads are opened away with a disc this part of the body's half width
 // (its thickest, at the caps).
 constexpr float kLeadOpening = 0.6f;
 // A lamp's halo reaches this many times the spot's radius.
-constexpr double kHalo = 1.8;
+constexpr double kHalo = 2.0;
+// The lacquer's sheen: every channel this bright (sRGB 0..1).
+constexpr float kSheen = 0.92f;
+// A piece of the body cut off by a band reaches this part of its length
+// beyond its end at most.
+constexpr float kPieceReach = 0.5f;
+// A lamp's spot is at least this part of the photo (smaller bright bits are
+// a white band's, a lead's).
+constexpr double kSmallestSpot = 0.0005;
 // The background's colour is clustered from this many colours.
 constexpr int kClusters = 4;
 
@@ -59,28 +67,28 @@ cv::Mat DifferenceFrom(const cv::Mat &lab, cv::Vec3f colour)
     return distance;
 }
 
-// Lamp spots: the bright regions that hold a very bright core, and the halo
-// around each, out to about twice its radius.
+// Lamp spots: the round regions of very bright cores, and the halo around
+// each, out to about twice its radius. (A streak is the lacquer's sheen
+// along the body, or a white band: the body's, which its colours leave out.)
 cv::Mat Glare(const cv::Mat &lab)
 {
     std::vector<cv::Mat> channels;
     cv::split(lab, channels);
-    const cv::Mat bright = channels[0] > kGlareGrown, cores = channels[0] > kGlareCore;
+    // (A lead across a spot halves it: each half is round enough, and the
+    // two halos make up the whole.)
+    const cv::Mat cores = channels[0] > kGlareCore;
     cv::Mat labels, stats, centroids;
-    const int count = cv::connectedComponentsWithStats(bright, labels, stats, centroids, 8, CV_32S);
-    std::vector<uchar> hit(count, 0);
-    for (int y = 0; y < labels.rows; ++y)
-        for (int x = 0; x < labels.cols; ++x)
-            if (cores.at<uchar>(y, x))
-                hit[labels.at<int>(y, x)] = 1;
+    const int count = cv::connectedComponentsWithStats(cores, labels, stats, centroids, 8, CV_32S);
     cv::Mat glare = cv::Mat::zeros(labels.size(), CV_8U);
-    for (int label = 1; label < count; ++label)
-        if (hit[label]) {
-            glare.setTo(255, labels == label);
-            const double radius = std::sqrt(stats.at<int>(label, cv::CC_STAT_AREA) / CV_PI);
-            cv::circle(glare, cv::Point(centroids.at<cv::Vec2d>(label)), static_cast<int>(kHalo * radius),
-                       255, cv::FILLED);
-        }
+    for (int label = 1; label < count; ++label) {
+        const int w = stats.at<int>(label, cv::CC_STAT_WIDTH), h = stats.at<int>(label, cv::CC_STAT_HEIGHT);
+        const int area = stats.at<int>(label, cv::CC_STAT_AREA);
+        if (2 * std::max(w, h) > 5 * std::min(w, h) || area < 0.5 * w * h || area < kSmallestSpot * lab.total())
+            continue;
+        const double radius = std::sqrt(area / CV_PI);
+        cv::circle(glare, cv::Point(centroids.at<cv::Vec2d>(label)), static_cast<int>(kHalo * radius), 255,
+                   cv::FILLED);
+    }
     return glare;
 }
 
@@ -126,6 +134,40 @@ std::optional<cv::Point> ThickestObject(const cv::Mat &mask, const cv::Mat &dist
             return best;
     }
     return best;
+}
+
+// A band the colour of the background (white on white) cuts the body in
+// two: the pieces of `objects` in line with `body`, about as thick and
+// near its ends, join it. Whether any did.
+bool JoinPieces(const cv::Mat &objects, cv::Mat &body, float halfWidth)
+{
+    std::vector<cv::Point> points;
+    cv::findNonZero(body, points);
+    cv::Vec4f line;
+    cv::fitLine(points, line, cv::DIST_L2, 0, 0.01, 0.01);
+    const cv::Point2f along(line[0], line[1]), centre(line[2], line[3]);
+    float low = 0, high = 0;
+    for (const cv::Point &p : points) {
+        low = std::min(low, (cv::Point2f(p) - centre).dot(along));
+        high = std::max(high, (cv::Point2f(p) - centre).dot(along));
+    }
+    cv::Mat labels, stats, centroids;
+    const int count = cv::connectedComponentsWithStats(objects, labels, stats, centroids, 8, CV_32S);
+    bool joined = false;
+    for (int label = 1; label < count; ++label) {
+        const cv::Point2f d = cv::Point2f(centroids.at<cv::Vec2d>(label)) - centre;
+        const float at = d.dot(along), off = std::abs(d.cross(along));
+        const cv::Mat piece = labels == label;
+        if (cv::countNonZero(piece & body) > 0 || off > halfWidth / 2 ||
+            at < low - kPieceReach * (high - low) || at > high + kPieceReach * (high - low) ||
+            stats.at<int>(label, cv::CC_STAT_AREA) < halfWidth * halfWidth ||
+            stats.at<int>(label, cv::CC_STAT_AREA) > static_cast<int>(points.size()) ||
+            TouchesBorder(stats, label, objects.size()))
+            continue;
+        body |= piece;
+        joined = true;
+    }
+    return joined;
 }
 
 Body Measure(const cv::Mat &component, cv::Vec3f background)
@@ -215,14 +257,20 @@ std::optional<Body> FindBody(const cv::Mat &rgb)
     cv::Mat component = cv::Mat::zeros(mask.rows + 2, mask.cols + 2, CV_8U);
     cv::floodFill(opened, component, *seed, 255, nullptr, 0, 0,
                   8 | cv::FLOODFILL_MASK_ONLY | (255 << 8));
-    component = component(cv::Rect(1, 1, mask.cols, mask.rows));
+    component = component(cv::Rect(1, 1, mask.cols, mask.rows)).clone();
     if (cv::countNonZero(component) < minArea)
         return std::nullopt;
+    const bool pieced = JoinPieces(opened, component, halfWidth);
 
     cv::Mat backgroundRgb;
     cv::cvtColor(cv::Mat(1, 1, CV_32FC3, cv::Scalar(background[0], background[1], background[2])),
                  backgroundRgb, cv::COLOR_Lab2RGB);
     Body body = Measure(component, backgroundRgb.at<cv::Vec3f>(0));
+    if (pieced) {  // its outline round all its pieces
+        std::vector<cv::Point> points;
+        cv::findNonZero(component, points);
+        cv::convexHull(points, body.outline);
+    }
     if (cv::norm(body.ends[1] - body.ends[0]) < 2 * body.width * 0.8)
         return std::nullopt;  // no longer than wide: no resistor
     return body;
@@ -294,8 +342,8 @@ std::vector<cv::Vec3f> Profile(const cv::Mat &rgb, const Body &body)
             v.clear();
         for (int v = 0; v < rows; ++v) {
             const cv::Vec3f c = strip.at<cv::Vec3f>(v, u);
-            if (std::max({c[0], c[1], c[2]}) > 0.94f)
-                continue;  // glare on the lacquer
+            if (std::min({c[0], c[1], c[2]}) > kSheen)
+                continue;  // glare on the lacquer (a white band under a warm light is not)
             for (int k = 0; k < 3; ++k)
                 values[k].push_back(c[k]);
         }

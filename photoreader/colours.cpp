@@ -50,6 +50,34 @@ constexpr std::size_t kNearestLearned = 3;
 
 }  // namespace
 
+namespace {
+
+// How far `measured` is from `colour` as known: the mean of its nearest few
+// learned samples, or, where none is learned, its reference.
+struct Distance {
+    float value;
+    bool learned;
+};
+Distance DistanceTo(const Lab &measured, Colour colour, std::span<const KnownColour> known)
+{
+    std::vector<float> distances;
+    for (const KnownColour &sample : known)
+        if (sample.colour == colour)
+            distances.push_back(Difference(measured, sample.lab));
+    if (distances.empty())
+        return {Difference(measured, Reference(colour)), false};
+    // The nearest few, so that a colour seen often is not favoured for the
+    // luck of one close sample.
+    const std::size_t nearest = std::min(distances.size(), kNearestLearned);
+    std::partial_sort(distances.begin(), distances.begin() + nearest, distances.end());
+    float sum = 0;
+    for (std::size_t i = 0; i < nearest; ++i)
+        sum += distances[i];
+    return {sum / nearest, true};
+}
+
+}  // namespace
+
 float Difference(const Lab &a, const Lab &b)
 {
     const float dL = (a.L - b.L) / 2, da = a.a - b.a, db = a.b - b.b;
@@ -77,23 +105,9 @@ Classified Classify(const Lab &measured, std::span<const KnownColour> known)
         bool learned;
     };
     std::vector<Fit> fits;
-    std::vector<float> distances;
     for (const ReferenceRow &row : kReferences) {
-        distances.clear();
-        for (const KnownColour &sample : known)
-            if (sample.colour == row.colour)
-                distances.push_back(Difference(measured, sample.lab));
-        Fit fit{row.colour, Difference(measured, row.lab), !distances.empty()};
-        if (fit.learned) {
-            // The nearest few, so that a colour seen often is not favoured
-            // for the luck of one close sample.
-            const std::size_t nearest = std::min(distances.size(), kNearestLearned);
-            std::partial_sort(distances.begin(), distances.begin() + nearest, distances.end());
-            fit.distance = 0;
-            for (std::size_t i = 0; i < nearest; ++i)
-                fit.distance += distances[i] / nearest;
-        }
-        fits.push_back(fit);
+        const Distance d = DistanceTo(measured, row.colour, known);
+        fits.push_back({row.colour, d.value, d.learned});
     }
     std::sort(fits.begin(), fits.end(), [](const Fit &a, const Fit &b) { return a.distance < b.distance; });
     // As if there were a colour this far from any band: what is farther is
@@ -110,6 +124,12 @@ Classified Classify(const Lab &measured, std::span<const KnownColour> known)
             {fits[i].colour, static_cast<float>(weights[i] / total)});
     result.familiar = fits[0].distance < (fits[0].learned ? kFamiliarLearned : kFamiliarReference);
     return result;
+}
+
+bool Familiar(const Lab &measured, Colour colour, std::span<const KnownColour> known)
+{
+    const Distance d = DistanceTo(measured, colour, known);
+    return d.value < (d.learned ? kFamiliarLearned : kFamiliarReference);
 }
 
 }  // namespace photo

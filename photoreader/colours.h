@@ -37,4 +37,8 @@ struct Classified {
 };
 Classified Classify(const Lab &measured, std::span<const KnownColour> known);
 
+// Whether `measured` is close to a colour known for `colour`: a learned one
+// where the camera has shown it, else its reference.
+bool Familiar(const Lab &measured, colorcode::Colour colour, std::span<const KnownColour> known);
+
 }  // namespace photo

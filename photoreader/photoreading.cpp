@@ -107,10 +107,16 @@ Result Read(const Request &request)
         result.failure = Failure::NoBands;
         return result;
     }
+    // Sure: the value well ahead, and each band close to a colour known for
+    // the colour this reading gives it.
     const Candidate &best = result.readings.front();
-    result.sure = best.chance >= kSureChance &&
-                  std::all_of(best.bandIndex.begin(), best.bandIndex.end(),
-                              [&](int i) { return result.bands[i].familiar; });
+    result.sure = best.chance >= kSureChance;
+    for (std::size_t k = 0; k < best.bandIndex.size(); ++k) {
+        const auto colour = k < 5 ? best.reading.bands[k] : best.temperatureBand;
+        const Band &band = result.bands[best.bandIndex[k]];
+        if (!colour || !band.familiar || !Familiar(band.measured, *colour, request.known))
+            result.sure = false;
+    }
     return result;
 }
 

@@ -3,8 +3,9 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the benchmarks and prints their figures: start-up (time to the first
 # frame and peak memory, Ohmtrail against a bare Qt window, run alternately),
-# the latency of one pick, and a 5,000-line parts list pasted to its table
-# shown.   bench.sh [RUNS]   (default 21 starts each)
+# the latency of one pick, a 5,000-line parts list pasted to its table
+# shown, and the time to read a 12-megapixel photo.
+#   bench.sh [RUNS]   (default 21 starts each)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh --bench
@@ -52,3 +53,5 @@ QT_QPA_PLATFORM=offscreen "$build/bench/pick_bench" --benchmark_repetitions=5 \
 echo "== parts list: 5,000 lines pasted, to the table shown"
 QT_QPA_PLATFORM=offscreen "$build/bench/partslist_bench" 5000 7 \
     2> >(grep -v -e XDG_RUNTIME_DIR -e 'does not support' >&2)
+echo "== photo reading: a 12-megapixel photo, from its pixels to the ranked readings"
+"$build/bench/photo_bench"

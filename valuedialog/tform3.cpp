@@ -129,7 +129,7 @@ void TForm3::Edit1Change() {
         if (entry.words && entry.words->temperatureLine)
             below.append(Utf8(*entry.words->temperatureLine));
         if (const auto nearest = colorcode::NearestLine(*bands_)) below.append(Utf8(*nearest));
-        if (entry.power) below.append(Utf8(colorcode::kPowerNote));
+        if (const auto aside = colorcode::SetAsideLine(entry)) below.append(Utf8(*aside));
         if (entry.words) {
             // The colours as written, the sixth too, and what they read.
             QList<BandLine::Band> bands;

@@ -9,6 +9,7 @@
 
 #include "designfonts.h"
 #include "desktopplacement.h"
+#include "x11keyboard.h"
 
 DesignForm::DesignForm(QWidget *parent, Frame frame, Esc esc, Place place)
     : QDialog(parent), esc_(esc), place_(place) {
@@ -41,18 +42,18 @@ void DesignForm::showEvent(QShowEvent *event) {
     QWidget *active = QApplication::activeWindow();
     returnTo_ = active != this ? active : nullptr;
     returnFocus_ = returnTo_ ? returnTo_->focusWidget() : nullptr;
+    // Keys typed before the window manager gives a modal form the focus
+    // belong to it.
+    if (isModal()) HandBlockedKeysToModal();
     // Placed the first time. Having been placed, the form keeps its place
     // from one showing to the next (QDialog re-centres on its parent only a
     // window that has never been moved).
     const bool first = !placed_;
     placed_ = true;
     if (first && place_ == Place::DesktopCentre) CentreOnDesktop(this);
-    // Over its parent, QDialog places it here; it is then kept wholly on
-    // the work area.
+    // Over its parent, QDialog places it here, on the work area.
     QDialog::showEvent(event);
-    if (!first) return;
-    if (place_ == Place::OverParent) KeepOnWorkArea(this);
-    FirstShow();
+    if (first) FirstShow();
 }
 
 // Closing, the form gives the keyboard back to the window it came from and
@@ -61,9 +62,13 @@ void DesignForm::showEvent(QShowEvent *event) {
 // while the form was open (the window manager may give that window the
 // input focus, which Qt then does not take for it) leaves Qt with no active
 // window at all, and the window's shortcuts dead until the next click.
+// Where that window already holds the X focus, asking for it changes
+// nothing on the server and no FocusIn comes to tell Qt: Qt is told here.
 void DesignForm::hideEvent(QHideEvent *event) {
     QDialog::hideEvent(event);
     if (!returnTo_ || !returnTo_->isVisible() || event->spontaneous()) return;
     returnTo_->activateWindow();
+    if (!QApplication::activeWindow() && HoldsX11InputFocus(returnTo_))
+        QApplication::setActiveWindow(returnTo_);
     if (returnFocus_ && returnFocus_->isVisible()) returnFocus_->setFocus();
 }

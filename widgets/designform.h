@@ -6,7 +6,8 @@
 // frame, where it first appears (centred on the desktop with its frame, or
 // over its parent as a QDialog places it), and the Esc rule (a form without
 // a cancel button ignores Esc, which a QDialog would take as "cancel"), and
-// the keyboard handed back to the window it came from when it closes.
+// the keyboard handed back to the window it came from when it closes (and,
+// while a modal form is up, the keys that reach the window it blocks).
 #pragma once
 
 #include <QDialog>

@@ -2,24 +2,66 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "desktopplacement.h"
 
-#include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QMargins>
 #include <QScreen>
-#include <QThread>
-#include <QtMath>
 #include <QWidget>
-
-#include <cstdlib>
-#include <cstring>
+#include <QtMath>
 #include <optional>
 
 #ifdef OHMTRAIL_HAVE_XCB
 #include <qguiapplication_platform.h>
 #include <xcb/xcb.h>
+
+#include <QAbstractNativeEventFilter>
+#include <QCoreApplication>
+#include <QList>
+#include <QPointer>
+#include <cstdlib>
+#include <cstring>
 #endif
 
 namespace {
+
+// A frame larger than the work area (a high scale on a small screen) starts
+// at its top-left corner, so that the title bar and the left edge are within
+// reach; one that fits is moved onto it where it juts out.
+QRect OnWorkArea(QRect framed, const QRect &area) {
+    if (framed.width() > area.width())
+        framed.moveLeft(area.left());
+    else if (framed.right() > area.right())
+        framed.moveRight(area.right());
+    if (framed.left() < area.left()) framed.moveLeft(area.left());
+    if (framed.height() > area.height())
+        framed.moveTop(area.top());
+    else if (framed.bottom() > area.bottom())
+        framed.moveBottom(area.bottom());
+    if (framed.top() < area.top()) framed.moveTop(area.top());
+    return framed;
+}
+
+// Places the window centred with the frame the manager gives it (in device
+// pixels, as the manager speaks: rounded up to the window's own pixels, so
+// that the whole frame lies where it is meant to). The window's geometry,
+// unlike its position, leaves the frame out, so the manager keeps it there.
+enum class Fit { Keep, Fill };  // the window's size as it is, or filling the work area
+
+void PlaceCentred(QWidget *window, const QMargins &deviceFrame, Fit fit = Fit::Keep) {
+    const QScreen *screen = window->screen();
+    if (!screen) return;
+    const qreal scale = window->devicePixelRatioF();
+    const auto up = [scale](int pixels) { return qCeil(pixels / scale); };
+    const QMargins frame(up(deviceFrame.left()), up(deviceFrame.top()), up(deviceFrame.right()),
+                         up(deviceFrame.bottom()));
+    const QRect area = screen->availableGeometry();
+    if (fit == Fit::Fill)
+        window->resize(area.size().shrunkBy(frame).expandedTo(window->minimumSize()));
+    QRect framed(QPoint(), window->size().grownBy(frame));
+    framed.moveCenter(area.center());
+    framed = OnWorkArea(framed, area);
+    window->setGeometry(
+        QRect(framed.topLeft() + QPoint(frame.left(), frame.top()), window->size()));
+}
 
 #ifdef OHMTRAIL_HAVE_XCB
 xcb_atom_t Atom(xcb_connection_t *x, const char *name) {
@@ -44,23 +86,88 @@ QList<uint32_t> Property(xcb_connection_t *x, xcb_window_t window, xcb_atom_t na
     return values;
 }
 
-// The frame the window manager will give the window, as it estimates it
-// when asked before the window is mapped; none without a manager that
-// answers such a request.
-std::optional<QMargins> EstimatedFrame(QWidget *window) {
-    // (Other platforms may answer for X11 too, the offscreen one without a
-    // connection.)
-    if (QGuiApplication::platformName() != QLatin1String("xcb")) return std::nullopt;
+// The frame the manager has said it gives the window; none before it has.
+std::optional<QMargins> FrameSaid(xcb_connection_t *x, xcb_window_t window, xcb_atom_t extents) {
+    const QList<uint32_t> frame = Property(x, window, extents, XCB_ATOM_CARDINAL);
+    if (frame.size() != 4) return std::nullopt;  // left, right, top, bottom
+    return QMargins(int(frame[0]), int(frame[2]), int(frame[1]), int(frame[3]));
+}
+
+// The windows placed before the manager said what frame it gives them,
+// placed again when it does (in a PropertyNotify of _NET_FRAME_EXTENTS); the
+// watch ends with the last. The manager answers the request before it maps
+// the window, asked for after it, so no hand has moved the window by then.
+class FrameWatch : public QAbstractNativeEventFilter {
+public:
+    void Watch(QWidget *window, Fit fit) {
+        const auto *x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+        if (!x11) return;
+        if (waiting_.isEmpty()) QCoreApplication::instance()->installNativeEventFilter(this);
+        extents_ = Atom(x11->connection(), "_NET_FRAME_EXTENTS");
+        waiting_.append({window, static_cast<xcb_window_t>(window->winId()), fit});
+    }
+
+    // The last frame the manager gave one of the program's windows.
+    std::optional<QMargins> lastFrame;
+
+    bool nativeEventFilter(const QByteArray &type, void *message, qintptr *) override {
+        if (type != "xcb_generic_event_t") return false;
+        const auto *event = static_cast<xcb_generic_event_t *>(message);
+        if ((event->response_type & 0x7f) != XCB_PROPERTY_NOTIFY) return false;
+        const auto *change = static_cast<const xcb_property_notify_event_t *>(message);
+        if (change->atom != extents_) return false;
+        for (qsizetype i = 0; i < waiting_.size(); ++i) {
+            const Waiting waiting = waiting_[i];
+            if (waiting.id != change->window) continue;
+            waiting_.removeAt(i);
+            if (waiting_.isEmpty()) QCoreApplication::instance()->removeNativeEventFilter(this);
+            const auto *x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+            const auto frame =
+                x11 ? FrameSaid(x11->connection(), waiting.id, extents_) : std::nullopt;
+            if (!frame) return false;
+            lastFrame = frame;
+            if (waiting.window) PlaceCentred(waiting.window, *frame, waiting.fit);
+            return false;
+        }
+        return false;
+    }
+
+private:
+    struct Waiting {
+        QPointer<QWidget> window;
+        xcb_window_t id;
+        Fit fit;
+    };
+    QList<Waiting> waiting_;
+    xcb_atom_t extents_ = XCB_ATOM_NONE;
+};
+
+FrameWatch &Watch() {
+    static FrameWatch watch;
+    return watch;
+}
+
+// What frame to place a window with: the manager's, where it has said it;
+// otherwise the frame it gave the last window, and its answer is coming.
+struct FrameToUse {
+    QMargins frame;
+    bool answerComing = false;
+};
+
+// Asks the manager what frame it will give the window; none to use where it
+// takes no such request. (Other platforms may answer for X11 too, the
+// offscreen one without a connection.)
+FrameToUse AskForFrame(QWidget *window) {
+    if (QGuiApplication::platformName() != QLatin1String("xcb")) return {};
     const auto *x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
     xcb_connection_t *x = x11 ? x11->connection() : nullptr;
-    if (!x) return std::nullopt;
+    if (!x) return {};
     const auto id = static_cast<xcb_window_t>(window->winId());
     const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(x)).data->root;
     const xcb_atom_t request = Atom(x, "_NET_REQUEST_FRAME_EXTENTS");
     const xcb_atom_t extents = Atom(x, "_NET_FRAME_EXTENTS");
-    if (!Property(x, root, Atom(x, "_NET_SUPPORTED"), XCB_ATOM_ATOM).contains(request))
-        return std::nullopt;
-
+    if (!Property(x, root, Atom(x, "_NET_SUPPORTED"), XCB_ATOM_ATOM).contains(request)) return {};
+    if (const auto frame = FrameSaid(x, id, extents)) return {*frame};
     xcb_client_message_event_t message{};
     message.response_type = XCB_CLIENT_MESSAGE;
     message.format = 32;
@@ -70,79 +177,26 @@ std::optional<QMargins> EstimatedFrame(QWidget *window) {
                    XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
                    reinterpret_cast<const char *>(&message));
     xcb_flush(x);
-    // A manager that lists the request answers within a round trip or two;
-    // one that does not within half a second (a loaded machine) is not
-    // waited for any longer.
-    QElapsedTimer waited;
-    waited.start();
-    do {
-        const QList<uint32_t> frame = Property(x, id, extents, XCB_ATOM_CARDINAL);
-        if (frame.size() == 4)  // left, right, top, bottom
-            return QMargins(int(frame[0]), int(frame[2]), int(frame[1]), int(frame[3]));
-        QThread::usleep(500);
-    } while (waited.elapsed() < 500);
-    return std::nullopt;
+    return {Watch().lastFrame.value_or(QMargins()), true};
 }
-#else
-std::optional<QMargins> EstimatedFrame(QWidget *) { return std::nullopt; }
 #endif
 
-// The frame the window will have, in its own pixels: the manager speaks in
-// device pixels, rounded up so that the whole frame lies where it is meant to.
-QMargins FrameOf(QWidget *window) {
-    const QMargins device = EstimatedFrame(window).value_or(QMargins());
-    const qreal scale = window->devicePixelRatioF();
-    const auto up = [scale](int pixels) { return qCeil(pixels / scale); };
-    return {up(device.left()), up(device.top()), up(device.right()), up(device.bottom())};
-}
+}  // namespace
 
-// A frame larger than the work area (a high scale on a small screen) starts
-// at its top-left corner, so that the title bar and the left edge are within
-// reach; one that fits is moved onto it where it juts out.
-QRect OnWorkArea(QRect framed, const QRect &area) {
-    if (framed.width() > area.width()) framed.moveLeft(area.left());
-    else if (framed.right() > area.right()) framed.moveRight(area.right());
-    if (framed.left() < area.left()) framed.moveLeft(area.left());
-    if (framed.height() > area.height()) framed.moveTop(area.top());
-    else if (framed.bottom() > area.bottom()) framed.moveBottom(area.bottom());
-    if (framed.top() < area.top()) framed.moveTop(area.top());
-    return framed;
-}
+namespace {
 
-// Places the window inside `framed` (its geometry, unlike its position,
-// leaves the frame out, so the manager keeps it there).
-void PlaceInFrame(QWidget *window, const QRect &framed, const QMargins &frame) {
-    window->setGeometry(QRect(framed.topLeft() + QPoint(frame.left(), frame.top()), window->size()));
+void Place(QWidget *window, Fit fit) {
+#ifdef OHMTRAIL_HAVE_XCB
+    const FrameToUse frame = AskForFrame(window);
+    PlaceCentred(window, frame.frame, fit);
+    if (frame.answerComing) Watch().Watch(window, fit);
+#else
+    PlaceCentred(window, QMargins(), fit);
+#endif
 }
 
 }  // namespace
 
-void CentreOnDesktop(QWidget *window) {
-    const QScreen *screen = window->screen();
-    if (!screen) return;
-    const QMargins frame = FrameOf(window);
-    QRect framed(QPoint(), window->size().grownBy(frame));
-    const QRect area = screen->availableGeometry();
-    framed.moveCenter(area.center());
-    PlaceInFrame(window, OnWorkArea(framed, area), frame);
-}
+void CentreOnDesktop(QWidget *window) { Place(window, Fit::Keep); }
 
-void KeepOnWorkArea(QWidget *window) {
-    const QScreen *screen = window->screen();
-    if (!screen) return;
-    const QMargins frame = FrameOf(window);
-    const QRect framed(window->geometry().topLeft() - QPoint(frame.left(), frame.top()),
-                       window->size().grownBy(frame));
-    const QRect placed = OnWorkArea(framed, screen->availableGeometry());
-    if (placed != framed) PlaceInFrame(window, placed, frame);
-}
-
-void FillWorkArea(QWidget *window) {
-    const QScreen *screen = window->screen();
-    if (!screen) return;
-    const QMargins frame = FrameOf(window);
-    const QRect area = screen->availableGeometry();
-    window->resize(area.size().shrunkBy(frame).expandedTo(window->minimumSize()));
-    PlaceInFrame(window, OnWorkArea(QRect(area.topLeft(), window->size().grownBy(frame)), area),
-                 frame);
-}
+void FillWorkArea(QWidget *window) { Place(window, Fit::Fill); }

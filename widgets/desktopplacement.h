@@ -8,20 +8,17 @@
 class QWidget;
 
 // Moves the top-level `window`, not yet shown, so that its frame will be
-// centred on the work area of its screen. On X11 the window manager is asked
-// beforehand how large a frame it will give the window
-// (_NET_REQUEST_FRAME_EXTENTS); where it can't say, the window itself is
-// centred. Where the frame is wider or taller than the work area, it starts
-// at the area's left or top edge instead.
+// centred on the work area of its screen. Where the frame is wider or
+// taller than the work area, it starts at the area's left or top edge
+// instead. On X11 the window manager is asked how large a frame it will give
+// the window (_NET_REQUEST_FRAME_EXTENTS) and answers by a property of the
+// window: until it has, the window is placed with the frame the manager last
+// gave one of the program's windows (none at first), and it is placed again
+// when the answer comes. Nothing waits for it.
 void CentreOnDesktop(QWidget *window);
-
-// Moves the top-level `window`, placed but not yet shown (a dialog over its
-// parent), so that its frame lies wholly on the work area where it fits
-// there, and starts at the area's left or top edge where it is wider or
-// taller. A window already so placed stays where it is.
-void KeepOnWorkArea(QWidget *window);
 
 // Sizes the top-level `window`, not yet shown, so that its frame fills the
 // work area of its screen (no smaller than its minimum size), and places it
-// there.
+// there; sized and placed again when the window manager says its frame, as
+// CentreOnDesktop does.
 void FillWorkArea(QWidget *window);

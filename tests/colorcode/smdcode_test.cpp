@@ -188,6 +188,7 @@ TEST(ShopForms, ReadWithThePowerLeftAside) {
         {"100K 1% 0.25W", Four(Brown, Black, Yellow, Brown), true},
         {"100K 0.25W 1%", Four(Brown, Black, Yellow, Brown), true},
         {"100KF 0.25W", Four(Brown, Black, Yellow, Brown), true},
+        {"0.25W 4k7", Four(Yellow, Violet, Red), true},  // the value anywhere
         {"4K7W", Four(Yellow, Violet, Red, Grey), false},  // W right after the unit: ±0,05%
     };
     for (const auto &c : cases) {
@@ -208,7 +209,6 @@ TEST(ShopForms, RefusedWithTheCause) {
         {"10k 4m7", kMilli},  // the second refused for what it is
         {"4k7 0.25X", Unreadable("0.25X")},
         {"4.7R5", Unreadable("4.7R5")},
-        {"0.25W 4k7", Unreadable("0.25W")},  // the value comes first
         {"4k7 0.25W 0.5W", Unreadable("0.5W")},
         {"4k7 5% 1%", Unreadable("1%")},
         {"4702", kTooManyDigits},  // a value, as ever, unchecked

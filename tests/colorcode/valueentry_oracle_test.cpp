@@ -11,6 +11,7 @@
 #include <regex>
 #include <string>
 
+#include "linefields.h"
 #include "valueentry_testing.h"
 
 namespace colorcode {
@@ -31,7 +32,8 @@ std::optional<std::pair<std::string, long>> OracleValue(std::string text) {
         {"\u041E\u043C", "O"}, {"\u043E\u043C", "O"}, {"\u041E\u041C", "O"}, {"\u043E\u041C", "O"},
         {"\u03A9", "O"},       {"\u2126", "O"},       {"\u043A", "k"},       {"\u041A", "k"},
         {"\u041C", "M"},       {"\u0413", "G"},       {"\u00B1", "~"},       {"+/-", "~"},
-        {"+-", "~"},           {"\u00A0", " "},       {"\u202F", " "},       {"\t", " "}};
+        {"+-", "~"},           {"\u00A0", " "},       {"\u202F", " "},       {"\t", " "},
+        {";", " "},            {"|", " "},            {"\"", " "}};
     for (const auto &[from, to] : folds)
         for (std::size_t at; (at = text.find(from)) != std::string::npos;)
             text.replace(at, std::string_view(from).size(), to);
@@ -40,10 +42,11 @@ std::optional<std::pair<std::string, long>> OracleValue(std::string text) {
     // Groups of three digits after single spaces; R alone may be the unit; a
     // tolerance letter may follow (where it is the reader's to say whether
     // one may).
+    // (A tolerance may also stand before the value, apart from it.)
     static const std::regex number(
-        R"(^ *(\d{1,3}(?: \d{3}(?!\d))+|\d+)(?:[.,](\d+))? *(?:([mM][eE][gG]|[kKMG])? *O?|[Rr]) *(?:~? *\d+(?:[.,]\d+)? *% *|[WBDFGJK] *)?$)");
+        R"(^ *(?:~? *\d+(?:[.,]\d+)? *% +)?(\d{1,3}(?: \d{3}(?!\d))+|\d+)(?:[.,](\d+))? *(?:([mM][eE][gG]|[kKMG])? *O?|[Rr]) *(?:~? *\d+(?:[.,]\d+)? *% *|[WBDFGJK] *)?$)");
     static const std::regex rkm(
-        R"(^ *(\d*)([kKMGRr])(\d*) *O? *(?:~? *\d+(?:[.,]\d+)? *% *|[WBDFGJK] *)?$)");
+        R"(^ *(?:~? *\d+(?:[.,]\d+)? *% +)?(\d*)([kKMGRr])(\d*) *O? *(?:~? *\d+(?:[.,]\d+)? *% *|[WBDFGJK] *)?$)");
     std::smatch m;
     std::string digits;
     long exponent = 0;
@@ -140,6 +143,10 @@ TEST(Entry, RandomTextsAreReadOrRefusedWithAReason) {
         const auto value = ValueOf(bands);
         ASSERT_TRUE(value) << text;
         ASSERT_TRUE(ReadingLine(bands)) << text;
+        // The oracle reads a line of one field with nothing set aside; lines
+        // of several fields and parts set aside have tests of their own.
+        const auto entry = std::get<Entry>(ReadEntry(text, shown, Marking::Value));
+        if (SplitFields(text).fields.size() > 1 || !entry.setAside.empty()) continue;
         EXPECT_EQ(OracleValue(text), Stripped(*value)) << '"' << text << "\" → " << Describe(bands);
     }
     EXPECT_GT(accepted, 1000) << "the alphabet should make many readable texts";

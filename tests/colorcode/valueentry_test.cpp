@@ -98,6 +98,7 @@ const EntryCase kEntries[] = {
     {"4,7 кОм ±0,10%", F4, Four(Yellow, Violet, Red, Violet)},
     {"4,7 кОм ±2,0%", F4, Four(Yellow, Violet, Red, Red)},
     {"4,7 кОм ±0,050%", F4, Four(Yellow, Violet, Red, Grey)},
+    {"5% 4k7", F4, Four(Yellow, Violet, Red, Gold)},  // the value anywhere
     // White space of every kind around the parts; control characters inside.
     {"4k7\n", F4, Four(Yellow, Violet, Red)},
     {"4k7\r\n", F4, Four(Yellow, Violet, Red)},
@@ -172,10 +173,9 @@ const RefusalCase kRefusals[] = {
     {"4 7", TwoValues("4", "7")},
     {"47 00", TwoValues("47", "00")},
     {"4k7k", Unreadable("4k7k")},
-    {"4k7,5", Unreadable("4k7,5")},
+    {"4k7,5", TwoValues("4k7", "5")},  // a comma after a letter separates fields
     {"k", Unreadable("k")},
     {"R", Unreadable("R")},
-    {"5% 4k7", Unreadable("5%")},
     {"4,7 кОм ±", Unreadable("±")},
     {"4,7 кОм 5", TwoValues("4,7 кОм", "5")},
     {"4,7 кОм 5% 1", TwoValues("4,7 кОм", "1")},

@@ -55,7 +55,8 @@ inline const std::string kEmptyCode = "Введите SMD-код, наприме
 inline const std::string kEia96Range = "Код EIA-96 бывает от 01 до 96.";
 inline const std::string kTooLong = "Слишком длинный текст для номинала.";
 inline const std::string kTooManyDigits = "Больше трёх значащих цифр: полосами такой номинал не записать.";
-inline const std::string kZero = "Нулевой номинал полосами не записать.";
+inline const std::string kZero =
+    "0 Ом — перемычка: её метят одной черной полосой; в окне такой не показать.";
 inline const std::string kNegative = "Номинал не бывает отрицательным.";
 inline const std::string kTooSmall = "Меньше 0,1 Ом: полосами такой номинал не записать.";
 inline const std::string kThreeDigitsBelowOne =

@@ -58,8 +58,22 @@ done <<'ARGS'
 a file that does not exist
 ARGS
 
-# The platform can still be chosen, through Qt's environment.
-status=0
-QT_QPA_PLATFORM=offscreen timeout 3 "$binary" >>"$APP_LOG" 2>&1 || status=$?
-[ "$status" = 124 ] || fail "QT_QPA_PLATFORM=offscreen: the program ended with $status"
+# The platform can still be chosen, through Qt's environment: with no X
+# display to fall back on, the program runs on Qt's offscreen platform until
+# its event loop waits (in poll) for input, and it is ended there.
+DISPLAY= QT_QPA_PLATFORM=offscreen "$binary" >>"$APP_LOG" 2>&1 &
+offscreen=$!
+_track "$offscreen"
+waiting() {
+    grep -q '/libqoffscreen\.so' "/proc/$offscreen/maps" 2>/dev/null &&
+        ! grep -q '/libqxcb\.so' "/proc/$offscreen/maps" &&
+        grep -q poll "/proc/$offscreen/wchan" 2>/dev/null
+}
+for _ in $(seq "$POLLS"); do
+    waiting && break
+    kill -0 "$offscreen" 2>/dev/null || break
+    sleep 0.05
+done
+waiting || { wait_exit "$offscreen"; fail "QT_QPA_PLATFORM=offscreen: the program ended with $EXIT_STATUS"; }
+kill "$offscreen"
 echo "ok: QT_QPA_PLATFORM still chooses the platform"

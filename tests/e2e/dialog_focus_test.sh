@@ -5,7 +5,11 @@
 # window takes the keyboard again at once, even after a click on it while it
 # was blocked and keys typed through a remapped keymap (as on-screen
 # keyboards and auto-typers send them), so that its shortcuts work without
-# a click.   dialog_focus_test.sh OHMTRAIL_BINARY
+# a click; and with the control that had the focus. Keys typed before a
+# dialog has the focus go to the dialog. The window manager is held
+# (kill -STOP) where a slow one would lose the race, so that each race is
+# lost every time; without a window manager at all, the program itself
+# gives the main window the focus back.   dialog_focus_test.sh OHMTRAIL_BINARY
 set -euo pipefail
 source "$(dirname "$0")/x11.sh"
 start_display
@@ -15,6 +19,19 @@ pick 2 Фиолетовый
 pick 3 Красный
 pick 4 Золотистый
 
+# expect_shortcuts WHAT: the main window is active and its Ctrl+C copies.
+expect_shortcuts() {
+    wait_for_focus "$APP_WINDOW"
+    expect_clipboard_reading "$1" "4,7 кОм ±5%"
+}
+
+# expect_clipboard_reading WHAT TEXT: Ctrl+C copies TEXT.
+expect_clipboard_reading() {
+    set_clipboard before
+    xdotool key ctrl+c
+    expect_clipboard "$1" "$2"
+}
+
 for round in 1 2 3; do
     # Ctrl+L, then at once keys of letters the layout lacks (xdotool remaps
     # a keycode for each) around a click on the main window, blocked by then.
@@ -23,10 +40,7 @@ for round in 1 2 3; do
     wait_for_dialog "$VALUE_TITLE" "Ctrl+L"
     xdotool key Escape
     wait_for_dialog_closed "$VALUE_TITLE" "Esc"
-    wait_for_focus "$APP_WINDOW"
-    set_clipboard before
-    xdotool key ctrl+c
-    expect_clipboard "round $round: Ctrl+C after the dialog" "4,7 кОм ±5%"
+    expect_shortcuts "round $round: Ctrl+C after the dialog"
     xdotool key ctrl+l
     wait_for_dialog "$VALUE_TITLE" "round $round: Ctrl+L after the dialog"
     xdotool key Escape
@@ -38,8 +52,107 @@ xdotool key Return key Cyrillic_ka mousemove --window "$APP_WINDOW" 347 25 click
 wait_for_dialog About "Enter"
 xdotool key Return
 expect_closed "Ok"
+expect_shortcuts "Ctrl+C after About"
+
+# Keys typed at once after the chord belong to the dialog it opens, also
+# before it has the focus: as an auto-typer or a quick hand types them, and
+# with the window manager held until they are all in.
+# wait_for_closed_by_typing WHAT: the value dialog gone, the main window active.
+wait_for_closed_by_typing() {
+    for _ in $(seq "$POLLS"); do
+        [ "$(xdotool getactivewindow 2>/dev/null)" = "$APP_WINDOW" ] &&
+            [ -z "$(dialog_window "$VALUE_TITLE")" ] && return 0
+        sleep 0.05
+    done
+    [ -z "$(dialog_window "$VALUE_TITLE")" ] ||
+        fail "$1: the value dialog stays open (what was typed did not reach it)"
+    fail "$1: the main window never became active again"
+}
+for held in no yes; do
+    [ "$held" = no ] || kill -STOP "$WM_PID"
+    xdotool key ctrl+l type --delay 30 '1k5 1%'
+    xdotool key Return
+    [ "$held" = no ] || kill -CONT "$WM_PID"
+    wait_for_closed_by_typing "typed at once (window manager held: $held)"
+    expect_clipboard_reading "typed at once (window manager held: $held)" "1,5 кОм ±1%"
+    xdotool key ctrl+l type --delay 30 '4k7 5%'
+    xdotool key Return
+    wait_for_closed_by_typing "typed at once again"
+    expect_clipboard_reading "typed at once again" "4,7 кОм ±5%"
+done
+
+# A window manager that lags behind: while it is held, the X focus goes to
+# the blocked main window (as a click on it does), the dialog is closed, and
+# the manager, let go, activates the main window, which has the X focus
+# already: no FocusIn comes, and yet the window's shortcuts must work.
+# With About (closed by Enter) and the value dialog (closed by Esc).
+for dialog in About "$VALUE_TITLE"; do
+    case $dialog in
+    About) open=Return close=Return ;;
+    *) open=ctrl+l close=Escape ;;
+    esac
+    xdotool key "$open"
+    wait_for_dialog "$dialog" "$open"
+    kill -STOP "$WM_PID"
+    xdotool windowfocus --sync "$APP_WINDOW" key "$close"
+    wait_for_dialog_closed "$dialog" "$close with the window manager held"
+    kill -CONT "$WM_PID"
+    expect_shortcuts "Ctrl+C after \"$dialog\" closed while the window manager was held"
+    xdotool key ctrl+c
+    expect_clipboard "a second Ctrl+C" "4,7 кОм ±5%"
+done
+
+# The control that had the focus has it again: Enter on the third list
+# opens About, Enter closes it, and Down then picks the list's next colour.
+expect_band 3 "#ff0000" "red, picked"
+click list3
+wait_for_popup >/dev/null || fail "the third list did not open"
+xdotool key Escape
+wait_for_no_popup
+xdotool key Return
+wait_for_dialog About "Enter on the third list"
+xdotool key Return
+expect_closed "Enter"
 wait_for_focus "$APP_WINDOW"
-set_clipboard before
-xdotool key ctrl+c
-expect_clipboard "Ctrl+C after About" "4,7 кОм ±5%"
+xdotool key Down
+expect_clipboard_reading "Down on the third list after About" "47 кОм ±5%"
+expect_band 3 "#ff8000" "orange, by Down after About"
+xdotool key Up
+expect_clipboard_reading "Up" "4,7 кОм ±5%"
+
+# No window manager: nothing but the program gives the main window the X
+# focus back when the dialog goes (the server would give it to the root).
+start_display 1024x768 bare
+"$1" >>"$APP_LOG" 2>&1 &
+APP_PID=$!
+_track "$APP_PID"
+APP_WINDOW=$(timeout 20 xdotool search --sync --onlyvisible --pid "$APP_PID" | head -1) ||
+    fail "no window appeared without a window manager"
+# wait_for_x_focus WINDOW WHAT: the X server's input focus is on WINDOW.
+wait_for_x_focus() {
+    for _ in $(seq "$POLLS"); do
+        [ "$(xdotool getwindowfocus)" = "$1" ] && return 0
+        sleep 0.05
+    done
+    fail "$2: the X focus is on window $(xdotool getwindowfocus), not on $1"
+}
+xdotool windowfocus --sync "$APP_WINDOW"
+wait_x_focus_app() { wait_for_x_focus "$APP_WINDOW" "$1"; }
+wait_x_focus_app "the main window, focused"
+# Down on the first three lists: brown, black, silver, 0,10 Ом.
+xdotool key Tab Down Tab Down Tab Down
+expect_clipboard_reading "Ctrl+C without a window manager" "0,10 Ом"
+xdotool key Return
+for _ in $(seq "$POLLS"); do
+    DIALOG=$(dialog_window About)
+    [ -n "$DIALOG" ] && break
+    sleep 0.05
+done
+[ -n "$DIALOG" ] || fail "About did not open without a window manager"
+wait_for_x_focus "$DIALOG" "About, shown without a window manager"
+xdotool key Return
+expect_closed "Enter without a window manager"
+wait_x_focus_app "after About without a window manager"
+xdotool key Down
+expect_clipboard_reading "Down on the third list after About without a window manager" "1,0 Ом"
 echo "ok: the main window's shortcuts work at once after a dialog"

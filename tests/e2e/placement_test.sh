@@ -18,15 +18,22 @@ frame() {
     echo "$((x - l)) $((y - t)) $((w + l + r)) $((h + t + b))"
 }
 
-# expect_centred WHAT WINDOW: its frame's centre within 2 px of the work area's.
+# expect_centred WHAT WINDOW: its frame's centre comes within 2 px of the
+# work area's (the program places a window again when the window manager
+# tells it the frame, which on a loaded machine may be after it shows).
 expect_centred() {
-    local fx fy fw fh ax ay aw ah
-    read -r fx fy fw fh < <(frame "$2")
-    read -r ax ay aw ah _ < <(xprop -root _NET_WORKAREA | sed 's/.*= //; s/,//g')
-    local dx=$((2 * fx + fw - 2 * ax - aw)) dy=$((2 * fy + fh - 2 * ay - ah))  # twice the offsets
-    [ "${dx#-}" -le 4 ] && [ "${dy#-}" -le 4 ] ||
-        fail "$1: frame $fw x $fh at $fx,$fy on the work area $aw x $ah at $ax,$ay is off centre by $((dx / 2)),$((dy / 2))"
-    echo "ok: $1 centred, frame $fw x $fh at $fx,$fy"
+    local fx fy fw fh ax ay aw ah dx dy
+    for _ in $(seq "$POLLS"); do
+        read -r fx fy fw fh < <(frame "$2")
+        read -r ax ay aw ah _ < <(xprop -root _NET_WORKAREA | sed 's/.*= //; s/,//g')
+        dx=$((2 * fx + fw - 2 * ax - aw)) dy=$((2 * fy + fh - 2 * ay - ah))  # twice the offsets
+        if [ "${dx#-}" -le 4 ] && [ "${dy#-}" -le 4 ]; then
+            echo "ok: $1 centred, frame $fw x $fh at $fx,$fy"
+            return 0
+        fi
+        sleep 0.05
+    done
+    fail "$1: frame $fw x $fh at $fx,$fy on the work area $aw x $ah at $ax,$ay is off centre by $((dx / 2)),$((dy / 2))"
 }
 
 for screen in 1280x1024 800x600; do
@@ -49,10 +56,14 @@ for setting in "800x600 2" "1024x768 3"; do
     read -r screen scale <<<"$setting"
     start_display "$screen"
     QT_SCALE_FACTOR=$scale start_app "$1"
-    read -r fx fy fw fh < <(frame "$APP_WINDOW")
-    read -r ax ay aw ah _ < <(xprop -root _NET_WORKAREA | sed 's/.*= //; s/,//g')
+    at_corner() {
+        read -r fx fy fw fh < <(frame "$APP_WINDOW")
+        read -r ax ay aw ah _ < <(xprop -root _NET_WORKAREA | sed 's/.*= //; s/,//g')
+        [ "$fx" -ge "$ax" ] && [ "$fx" -le $((ax + 2)) ] && [ "$fy" -ge "$ay" ] && [ "$fy" -le $((ay + 2)) ]
+    }
+    for _ in $(seq "$POLLS"); do at_corner && break; sleep 0.05; done
     [ "$fw" -gt "$aw" ] || [ "$fh" -gt "$ah" ] || fail "at scale $scale the window fits $screen"
-    [ "$fx" -ge "$ax" ] && [ "$fx" -le $((ax + 2)) ] && [ "$fy" -ge "$ay" ] && [ "$fy" -le $((ay + 2)) ] ||
+    at_corner ||
         fail "at scale $scale on $screen the frame $fw x $fh is at $fx,$fy, not at the work area's corner $ax,$ay"
     echo "ok: scale $scale on $screen: frame $fw x $fh at the work area's corner $fx,$fy"
     # A dialog over that window lies wholly on the work area where it fits

@@ -52,8 +52,9 @@ fail() {
     exit 1
 }
 
-# start_display [WxH]: an X server on a free display number (1024x768 by
-# default), and a window manager; XVFB_PID is the server's.
+# start_display [WxH] [bare]: an X server on a free display number (1024x768
+# by default), and a window manager unless "bare"; XVFB_PID is the server's,
+# WM_PID the window manager's.
 #
 # The number is drawn at random from a wide range, not the lowest free one
 # (as Xvfb -displayfd takes): parallel suites start and end X servers all the
@@ -61,11 +62,16 @@ fail() {
 # have its socket removed by that one's shutdown, leaving a server no client
 # reaches. It is ready once a client reaches it; and it never resets (an X
 # server resets when its last client leaves, as the probe does, and refuses
-# connections meanwhile: the window manager's among them).
+# connections meanwhile: the window manager's among them). A server that
+# answers is ours only where the display's lock file names our server: while
+# ours is still failing on a number another server holds, the probe reaches
+# that other one.
+_display_number() { echo $((1000 + (RANDOM * 32768 + RANDOM) % 30000)); }
+_lock_names() { [ "$(tr -d ' \n' <"/tmp/.X$1-lock" 2>/dev/null)" = "$2" ]; }
 start_display() {
     local number xvfb
     for _ in 1 2 3 4 5 6 7 8; do
-        number=$((1000 + (RANDOM * 32768 + RANDOM) % 30000))
+        number=$(_display_number)
         Xvfb ":$number" -screen 0 "${1:-1024x768}x24" -nolisten tcp -noreset \
             2>"$_private/xvfb.log" &
         xvfb=$!
@@ -73,10 +79,11 @@ start_display() {
         for _ in $(seq "$POLLS"); do
             kill -0 "$xvfb" 2>/dev/null || break  # the number was taken: another
             if xdpyinfo -display ":$number" >/dev/null 2>&1; then
+                _lock_names "$number" "$xvfb" || break  # another server's
                 XVFB_PID=$xvfb
                 export DISPLAY=":$number"
                 export DBUS_SESSION_BUS_ADDRESS=disabled:
-                _start_window_manager
+                [ "${2:-}" = bare ] || _start_window_manager
                 return 0
             fi
             sleep 0.05
@@ -95,6 +102,7 @@ _start_window_manager() {
         openbox >"$_private/openbox.log" 2>&1 &
         wm=$!
         _track "$wm"
+        WM_PID=$wm
         # openbox owns the screen once it has set its supporting-WM property.
         for _ in $(seq "$POLLS"); do
             xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && return 0

@@ -21,7 +21,9 @@ struct Before {
     std::vector<int> radio;                   // then band-count clicks: 0 four, 1 five
 };
 
-void PrintTo(const Before &before, std::ostream *os) { *os << before.name; }
+void PrintTo(const Before &before, std::ostream *os) {
+    *os << before.name;
+}
 
 enum class Way { CtrlN, CtrlTe, Menu };
 
@@ -32,18 +34,21 @@ constexpr auto Five = BandCount::Five;
 const Before kBefore[] = {
     {"Fresh", {}, {}},
     {"FourWithTolerance",
-     {Reading{Four, {Colour::Yellow, Colour::Violet, Colour::Red, Colour::Gold}}}, {}},
+     {Reading{Four, {Colour::Yellow, Colour::Violet, Colour::Red, Colour::Gold}}},
+     {}},
     {"FourWithoutTolerance", {Reading{Four, {Colour::Brown, Colour::Black, Colour::Orange}}}, {}},
     {"FiveWithTolerance",
      {Reading{Five, {Colour::Red, Colour::Yellow, Colour::White, Colour::Black, Colour::Brown}}},
      {}},
-    {"ToleranceOnly", {Reading{Four, {std::nullopt, std::nullopt, std::nullopt, Colour::Silver}}},
+    {"ToleranceOnly",
+     {Reading{Four, {std::nullopt, std::nullopt, std::nullopt, Colour::Silver}}},
      {}},
     {"FiveThenFour",
      {Reading{Five, {Colour::Brown, Colour::Black, Colour::Black, Colour::Red, Colour::Violet}}},
      {0}},
     {"FourThenFive",
-     {Reading{Four, {Colour::Green, Colour::Blue, Colour::Gold, Colour::Silver}}}, {1}},
+     {Reading{Four, {Colour::Green, Colour::Blue, Colour::Gold, Colour::Silver}}},
+     {1}},
     {"BothCountsEachATolerance",
      {Reading{Four, {Colour::Red, Colour::Red, Colour::Red, Colour::Gold}},
       Reading{Five, {Colour::Blue, Colour::Grey, Colour::White, Colour::Silver, Colour::Green}}},
@@ -68,21 +73,21 @@ protected:
         QWidget *focus = QApplication::focusWidget();
         ASSERT_NE(focus, nullptr);
         switch (way) {
-        case Way::CtrlN: QTest::keyClick(focus, Qt::Key_N, Qt::ControlModifier); break;
-        case Way::CtrlTe:
-            // (keyClick takes ASCII only: Т goes as its key and text.)
-            QTest::sendKeyEvent(QTest::Click, focus, Qt::Key(0x0422), QStringLiteral("т"),
-                                Qt::ControlModifier);
-            break;
-        case Way::Menu: {
-            QTest::mouseClick(form->windowHandle(), Qt::RightButton, {}, QPoint(60, 260));
-            auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
-            ASSERT_NE(menu, nullptr);
-            QAction *entry = NewAction();
-            ASSERT_TRUE(menu->actions().contains(entry));
-            QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(entry).center());
-            break;
-        }
+            case Way::CtrlN: QTest::keyClick(focus, Qt::Key_N, Qt::ControlModifier); break;
+            case Way::CtrlTe:
+                // (keyClick takes ASCII only: Т goes as its key and text.)
+                QTest::sendKeyEvent(QTest::Click, focus, Qt::Key(0x0422), QStringLiteral("т"),
+                                    Qt::ControlModifier);
+                break;
+            case Way::Menu: {
+                QTest::mouseClick(form->windowHandle(), Qt::RightButton, {}, QPoint(60, 260));
+                auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+                ASSERT_NE(menu, nullptr);
+                QAction *entry = NewAction();
+                ASSERT_TRUE(menu->actions().contains(entry));
+                QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(entry).center());
+                break;
+            }
         }
     }
 };
@@ -96,7 +101,8 @@ TEST_P(NewResistorTest, EveryListBlankAndTheWindowAsAtStart) {
 
     AskForAFreshStart(way);
 
-    for (QComboBox *list : Lists()) EXPECT_EQ(list->currentIndex(), -1) << list->objectName().toStdString();
+    for (QComboBox *list : Lists())
+        EXPECT_EQ(list->currentIndex(), -1) << list->objectName().toStdString();
     EXPECT_EQ(form->CurrentBandCount(), count);
     EXPECT_EQ(Digit1, 0);
     EXPECT_EQ(Digit2, 0);
@@ -121,8 +127,8 @@ TEST_P(NewResistorTest, EveryListBlankAndTheWindowAsAtStart) {
                   Bands(fresh.Controls())[band]->grab().toImage())
             << "band " << band + 1;
     }
-    const std::pair<QWidget *, QWidget *> readouts[] = {
-        {ui().Label12, fresh.Controls().Label12}, {ui().Label13, fresh.Controls().Label13}};
+    const std::pair<QWidget *, QWidget *> readouts[] = {{ui().Label12, fresh.Controls().Label12},
+                                                        {ui().Label13, fresh.Controls().Label13}};
     for (const auto &[shown, atStart] : readouts)
         EXPECT_EQ(shown->grab().toImage(), atStart->grab().toImage())
             << shown->objectName().toStdString();

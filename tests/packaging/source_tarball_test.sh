@@ -23,14 +23,18 @@ for tree in build build-sanitize; do
     echo "CMAKE_PROJECT_NAME:STATIC=Ohmtrail" >"$out/src/$tree/CMakeCache.txt"
     echo "int main() {}" >"$out/src/$tree/tests/generated.cpp"
 done
-# Every command of the system's folders but git.
+# Every command of the system's folders but git, the first of each name
+# (linked by one ln: a process a command took seconds).
 mkdir "$out/bin"
+declare -A linked
+tools=()
 for dir in /usr/local/bin /usr/bin /bin; do
     for tool in "$dir"/*; do
-        name=$(basename "$tool")
-        [ "$name" = git ] || [ -e "$out/bin/$name" ] || ln -s "$tool" "$out/bin/$name"
+        name=${tool##*/}
+        [ "$name" = git ] || [ -n "${linked[$name]:-}" ] || { linked[$name]=1; tools+=("$tool"); }
     done
 done
+ln -s "${tools[@]}" "$out/bin/"
 ! PATH=$out/bin command -v git >/dev/null || fail "git is still on the PATH"
 
 ! PATH=$out/bin reuse --root "$out/src" lint >/dev/null 2>&1 ||

@@ -3,13 +3,14 @@
 // The parts list without a window: designators taken off a line, the lines
 // of one value counted together, the three orders, the cells' texts, and the
 // table as tab-separated text and as CSV read back.
+#include "partslist.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
 #include "designators.h"
-#include "partslist.h"
 #include "valueentry.h"
 
 namespace partslist {
@@ -25,7 +26,9 @@ struct PeelCase {
     const char *rest;
 };
 
-void PrintTo(const PeelCase &c, std::ostream *os) { *os << c.name; }
+void PrintTo(const PeelCase &c, std::ostream *os) {
+    *os << c.name;
+}
 
 const PeelCase kPeelCases[] = {
     {"LeadingWithSpaces", "R1, R2  10k", {"R1", "R2"}, "10k"},
@@ -37,6 +40,7 @@ const PeelCase kPeelCases[] = {
     {"Colon", "R5: 1M", {"R5"}, "1M"},
     {"LongerPrefixes", "RN12 VR3 100k", {"RN12", "VR3"}, "100k"},
     {"Range", "R1-R4 10k", {"R1", "R2", "R3", "R4"}, "10k"},
+    {"BeforeColourWords", "R1 brown-black-red-gold", {"R1"}, "brown-black-red-gold"},
     {"RangeWithAnEnDash", "R8–R10 10k", {"R8", "R9", "R10"}, "10k"},
     {"RangeOfTwoPrefixesIsNone", "R1-C4 10k", {}, "R1-C4 10k"},
     {"BackwardRangeIsNone", "R4-R1 10k", {}, "R4-R1 10k"},
@@ -66,18 +70,18 @@ INSTANTIATE_TEST_SUITE_P(Lines, PeelTest, testing::ValuesIn(kPeelCases),
 // A BOM as pasted from a spreadsheet: values written several ways, some
 // with designators, blank lines, a header and lines that are no values.
 constexpr const char *kBom =
-    "Designator\tValue\n"        // 0: not read
-    "R1, R7  10k\n"              // 1: 10 кОм
-    "4k7\n"                      // 2: 4,7 кОм
-    "\n"                         // 3: blank
-    "R12 10 кОм\n"               // 4: 10 кОм again
-    "R2 4,7k 5%\n"               // 5: 4,7 кОм ±5%, another part
-    "R47 5%\n"                   // 6: 0,47 Ом ±5%, not the designator R47
-    "R3 12345\r\n"               // 7: not read
-    "   \t\n"                    // 8: blank
-    "1M\n"                       // 9: 1 МОм
-    "R9-R10 10000\n"             // 10: 10 кОм again
-    "4700";                      // 11: 4,7 кОм again, no line end
+    "Designator\tValue\n"  // 0: not read
+    "R1, R7  10k\n"        // 1: 10 кОм
+    "4k7\n"                // 2: 4,7 кОм
+    "\n"                   // 3: blank
+    "R12 10 кОм\n"         // 4: 10 кОм again
+    "R2 4,7k 5%\n"         // 5: 4,7 кОм ±5%, another part
+    "R47 5%\n"             // 6: 0,47 Ом ±5%, not the designator R47
+    "R3 12345\r\n"         // 7: not read
+    "   \t\n"              // 8: blank
+    "1M\n"                 // 9: 1 МОм
+    "R9-R10 10000\n"       // 10: 10 кОм again
+    "4700";                // 11: 4,7 кОм again, no line end
 
 TEST(ReadListTest, OneRowAValueEachCountedWithItsDesignators) {
     const std::vector<ListRow> rows = ReadList(kBom, BandCount::Four);
@@ -114,8 +118,8 @@ TEST(ReadListTest, OneRowAValueEachCountedWithItsDesignators) {
 // Each line read as the value dialog reads it: the same bands, or the same
 // cause, for the band count the window shows.
 TEST(ReadListTest, EachLineAsTheValueDialogReadsIt) {
-    const char *const lines[] = {"4k7", "4,7 кОм ±5%", "1R23", "100K 1% 0.25W", "2.2k",
-                                 "12345", "0.25X", "4K7J", "R47", "1 мкОм", "±20%"};
+    const char *const lines[] = {"4k7",   "4,7 кОм ±5%", "1R23", "100K 1% 0.25W", "2.2k", "12345",
+                                 "0.25X", "4K7J",        "R47",  "1 мкОм",        "±20%"};
     for (const BandCount shown : {BandCount::Four, BandCount::Five})
         for (const char *line : lines) {
             SCOPED_TRACE(line);
@@ -141,22 +145,41 @@ struct CellCase {
     std::vector<std::string> cells;  // in kColumns' order
 };
 
-void PrintTo(const CellCase &c, std::ostream *os) { *os << c.name; }
+void PrintTo(const CellCase &c, std::ostream *os) {
+    *os << c.name;
+}
 
 const CellCase kCellCases[] = {
-    {"FourBandsWithTolerance", "R1 4k7 5%", BandCount::Four,
+    {"FourBandsWithTolerance",
+     "R1 4k7 5%",
+     BandCount::Four,
      {"R1 4k7 5%", "4,7 кОм", "±5%", "Желтый Фиолетовый Красный Золотистый", "E6", "R1 — 1 шт.",
       ""}},
-    {"WithoutTolerance", "10k", BandCount::Four,
+    {"WithoutTolerance",
+     "10k",
+     BandCount::Four,
      {"10k", "10 кОм", "", "Коричневый Черный Оранжевый", "E6", "1 шт.", ""}},
-    {"FiveBandsWhereShown", "10k", BandCount::Five,
+    {"FiveBandsWhereShown",
+     "10k",
+     BandCount::Five,
      {"10k", "10,0 кОм", "", "Коричневый Черный Черный Красный", "E6", "1 шт.", ""}},
-    {"ThreeDigits", "4.75k 1%", BandCount::Four,
+    {"ThreeDigits",
+     "4.75k 1%",
+     BandCount::Four,
      {"4.75k 1%", "4,75 кОм", "±1%", "Желтый Фиолетовый Зеленый Коричневый Коричневый", "E96",
       "1 шт.", ""}},
-    {"Twelve", "12R", BandCount::Four,
+    {"ColourWords",
+     "R1 brown-black-red-gold",
+     BandCount::Four,
+     {"R1 brown-black-red-gold", "1,0 кОм", "±5%", "Коричневый Черный Красный Золотистый", "E6",
+      "R1 — 1 шт.", ""}},
+    {"Twelve",
+     "12R",
+     BandCount::Four,
      {"12R", "12 Ом", "", "Коричневый Красный Черный", "E12", "1 шт.", ""}},
-    {"NotStandard", "1,03 кОм 1%", BandCount::Four,
+    {"NotStandard",
+     "1,03 кОм 1%",
+     BandCount::Four,
      {"1,03 кОм 1%", "1,03 кОм", "±1%", "Коричневый Черный Оранжевый Коричневый Коричневый",
       "нестандартный", "1 шт.", ""}},
 };
@@ -179,8 +202,8 @@ TEST(CellTest, ALineNotReadHasItsCauseAlone) {
     const std::vector<ListRow> rows = ReadList("R3 12345", BandCount::Four);
     ASSERT_EQ(rows.size(), 1u);
     EXPECT_EQ(CellText(rows[0], Column::Line), "R3 12345");
-    for (const Column column : {Column::Value, Column::Tolerance, Column::Bands, Column::Series,
-                                Column::Parts})
+    for (const Column column :
+         {Column::Value, Column::Tolerance, Column::Bands, Column::Series, Column::Parts})
         EXPECT_EQ(CellText(rows[0], column), "") << static_cast<int>(column);
     EXPECT_NE(CellText(rows[0], Column::Cause), "");
 }
@@ -204,15 +227,14 @@ TEST(OrderTest, AsWrittenByValueByFirstBand) {
         return texts;
     };
     EXPECT_EQ(lines(Order::AsWritten), (std::vector<std::string>{"47k", "junk", "1M", "220R 1%",
-                                                                  "220R 5%", "8k2", "???", "1k"}));
+                                                                 "220R 5%", "8k2", "???", "1k"}));
     EXPECT_EQ(lines(Order::ByValue), (std::vector<std::string>{"220R 1%", "220R 5%", "1k", "8k2",
-                                                                "47k", "1M", "junk", "???"}));
+                                                               "47k", "1M", "junk", "???"}));
     // Brown before red before yellow before grey, then band by band in the
     // lists' order: the multiplier red (1k) before green (1M), the
     // tolerance gold before brown.
-    EXPECT_EQ(lines(Order::ByFirstBand),
-              (std::vector<std::string>{"1k", "1M", "220R 5%", "220R 1%", "47k", "8k2", "junk",
-                                        "???"}));
+    EXPECT_EQ(lines(Order::ByFirstBand), (std::vector<std::string>{"1k", "1M", "220R 5%", "220R 1%",
+                                                                   "47k", "8k2", "junk", "???"}));
 }
 
 // A small CSV reader, the test's own: RFC 4180 cells back from the text.
@@ -290,8 +312,9 @@ TEST(TableTextTest, TabSeparatedOneLineARowOneTabACell) {
     }
     ASSERT_EQ(lines.size(), rows.size() + 1);
     EXPECT_EQ(lines[0], "Строка\tНоминал\tДопуск\tПолосы\tРяд\tКоличество\tПричина");
-    EXPECT_EQ(lines[1], "R1, R2 4,7 кОм ±5%\t4,7 кОм\t±5%\tЖелтый Фиолетовый Красный Золотистый"
-                        "\tE6\tR1, R2 — 2 шт.\t");
+    EXPECT_EQ(lines[1],
+              "R1, R2 4,7 кОм ±5%\t4,7 кОм\t±5%\tЖелтый Фиолетовый Красный Золотистый"
+              "\tE6\tR1, R2 — 2 шт.\t");
     // The line's own tab became a space: the row keeps its seven cells.
     EXPECT_EQ(lines[2].substr(0, lines[2].find('\t')), "say \"what\" 10k");
     for (const std::string &line : lines)

@@ -5,6 +5,8 @@
 // three orders, a row's bands put in the main window by Enter and by a
 // double click, the table copied as TSV and saved as CSV and read back; the
 // same reader as the value dialog's; a large paste.
+#include "tform5.h"
+
 #include <QAction>
 #include <QClipboard>
 #include <QFileDialog>
@@ -19,7 +21,6 @@
 #include "partslist.h"
 #include "partslistmodel.h"
 #include "tform3.h"
-#include "tform5.h"
 #include "ui_tform3.h"
 #include "ui_tform5.h"
 #include "valueentry.h"
@@ -85,8 +86,8 @@ protected:
 
     QStringList MainLists() const {
         QStringList shown;
-        for (QComboBox *list : {ui().ComboBox1, ui().ComboBox2, ui().ComboBox3, ui().ComboBox4,
-                                ui().ComboBox5})
+        for (QComboBox *list :
+             {ui().ComboBox1, ui().ComboBox2, ui().ComboBox3, ui().ComboBox4, ui().ComboBox5})
             if (list->isVisible()) shown << list->currentText();
         return shown;
     }
@@ -155,7 +156,8 @@ TEST_F(PartsListTest, APastedBomRowByRow) {
     bool brown = false;
     for (int y = 0; y < image.height(); ++y)
         for (int x = 0; x < image.width(); ++x)
-            brown = brown || image.pixelColor(x, y) == DrawingColour(colorcode::Describe(Colour::Brown).drawing);
+            brown = brown || image.pixelColor(x, y) ==
+                                 DrawingColour(colorcode::Describe(Colour::Brown).drawing);
     EXPECT_TRUE(brown) << "no brown swatch in the first value's bands";
 }
 
@@ -195,7 +197,8 @@ TEST_F(PartsListTest, ARowsBandsInTheMainWindow) {
     // A double click; no tolerance read, none shown.
     // (Qt's test double click is only its second press: the first click too.)
     QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, rowPoint(1));  // 10k
-    EXPECT_EQ(form->ReadingLine(), QStringLiteral("4,7 кОм ±5%")) << "a click alone applies nothing";
+    EXPECT_EQ(form->ReadingLine(), QStringLiteral("4,7 кОм ±5%"))
+        << "a click alone applies nothing";
     QTest::mouseDClick(view->viewport(), Qt::LeftButton, {}, rowPoint(1));
     EXPECT_EQ(form->ReadingLine(), QStringLiteral("10 кОм"));
     EXPECT_EQ(MainLists(), (QStringList{"Коричневый", "Черный", "Оранжевый", ""}));
@@ -221,7 +224,8 @@ TEST_F(PartsListTest, CtrlCCopiesTheTableAsTabSeparatedText) {
     QTest::keyClick(view, Qt::Key_C, Qt::ControlModifier);
     const QStringList lines = QGuiApplication::clipboard()->text().split(QLatin1Char('\n'));
     ASSERT_EQ(lines.size(), 1 + Table()->rowCount() + 1) << "a line a row, each ended";
-    EXPECT_EQ(lines[0], QStringLiteral("Строка\tНоминал\tДопуск\tПолосы\tРяд\tКоличество\tПричина"));
+    EXPECT_EQ(lines[0],
+              QStringLiteral("Строка\tНоминал\tДопуск\tПолосы\tРяд\tКоличество\tПричина"));
     EXPECT_EQ(lines[1], QStringLiteral("R5,R6 220R 1%\t220 Ом\t±1%\tКрасный Красный Коричневый "
                                        "Коричневый\tE6\tR5, R6 — 2 шт.\t"));
     EXPECT_EQ(lines[2], QStringLiteral("R2 4,7k 5%\t4,7 кОм\t±5%\tЖелтый Фиолетовый Красный "
@@ -278,7 +282,8 @@ TEST_F(PartsListTest, SavedAsCsvAndReadBack) {
     const QString text = QString::fromUtf8(bytes.mid(3));
     for (qsizetype i = 0; i < text.size(); ++i) {
         const QChar c = text[i];
-        if (quoted && c == QLatin1Char('"') && i + 1 < text.size() && text[i + 1] == QLatin1Char('"')) {
+        if (quoted && c == QLatin1Char('"') && i + 1 < text.size() &&
+            text[i + 1] == QLatin1Char('"')) {
             cell += c;
             ++i;
         } else if (c == QLatin1Char('"')) {
@@ -316,11 +321,12 @@ TEST_F(PartsListTest, SavedAsCsvAndReadBack) {
 
 // One reader: each line accepted by the value dialog is read by the list
 // with the same bands, and each refused is refused with the same words;
-// for a window of four bands and of five.
+// for a window of four bands and of five; colour words too.
 TEST_F(PartsListTest, TheSameReaderAsTheValueDialog) {
-    const QStringList lines{"4k7",  "4,7 кОм ±5%", "1R23",  "100K 1% 0.25W", "2.2k",
-                            "12345", "0.25X",       "4K7J",  "R47",           "1 мкОм",
-                            "47 мОм", "10 нФ",       "1,000", "±20%",          "10G"};
+    const QStringList lines{
+        "4k7",    "4,7 кОм ±5%", "1R23",  "100K 1% 0.25W", "2.2k",  "12345", "0.25X", "4K7J",
+        "R47",    "1 мкОм",      "47 мОм", "10 нФ",        "1,000", "±20%",  "10G",
+        "brown-black-red-gold", "Коричневый Черный Красный Золотистый", "gold-black-red"};
     for (const int five : {0, 1}) {
         if (five) ClickRadio(1);
         const BandCount shown = five ? BandCount::Five : BandCount::Four;
@@ -339,9 +345,8 @@ TEST_F(PartsListTest, TheSameReaderAsTheValueDialog) {
             });
             const auto bands = dialog.Ask(colorcode::Reading{shown, {}}, line);
             lui().Edit1->setPlainText(line);
-            ASSERT_TRUE(QTest::qWaitFor([&] {
-                return Table()->rowCount() == 1 && Cell(0, Column::Line) == line;
-            }));
+            ASSERT_TRUE(QTest::qWaitFor(
+                [&] { return Table()->rowCount() == 1 && Cell(0, Column::Line) == line; }));
             const partslist::ListRow &row = list.Rows().RowAt(0);
             ASSERT_EQ(row.bands.has_value(), accepted);
             if (accepted) {
@@ -365,7 +370,7 @@ TEST_F(PartsListTest, ALargePaste) {
     for (int i = 0; i < 5000; ++i)
         lines << QStringLiteral("R%1 %2").arg(i + 1).arg(values[i % values.size()]);
     Paste(lines.join(QLatin1Char('\n')));
-    constexpr int kUnread = 714;  // every seventh line, from the seventh
+    constexpr int kUnread = 714;                  // every seventh line, from the seventh
     ASSERT_EQ(Table()->rowCount(), 6 + kUnread);  // six values, the rest a row each
     int parts = 0;
     for (int row = 0; row < 6; ++row) parts += Form5->Rows().RowAt(row).parts;

@@ -36,6 +36,10 @@ TEST(ValueDialogFit, EveryReasonAndTheLongestBandLinesAreShownWhole) {
         "999999999999999999999999999999 888888888888888888888888888888",
         "1 000 000 000 000 000 000 000 Ом 4 700 000 000 000 000 000 000 Ом", "01C", "950 ГОм",
         "0,8 Ом 1% 250 мВт",
+        // Parts lists' lines: what is set aside, the refusals of their own.
+        "R14;4k7;Stackpole;RMCF0402FT4K70;RES 4.7K OHM 1/16W 1% 0402",
+        "RES TF 4,76K OHM 0.0625W 0402 thick film 100ppm 75V 3.2mm x 2.5mm MELF Resistor",
+        "DNP", "4x0402", "0 Ом", "R0402",
         // With the box checked: codes and their refusals.
         "SMD:96F 0,25 Вт", "SMD:4761 0,25 Вт", "SMD:68X", "SMD:01Ж", "SMD:99A", "SMD:47000",
         "SMD:", "SMD:472 103", "SMD:02Z",

@@ -1,0 +1,322 @@
+// SPDX-FileCopyrightText: 2026 Velmorin
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The photo reader on photos drawn here: bodies in beige and blue, light
+// warm to cold, shading, glare, noise, blur, coarse levels, rotation and
+// scale, leads; the hard pairs of colours; a line drawn by the user; the
+// camera's learned colours.
+#include <cmath>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+#include <opencv2/imgproc.hpp>
+
+#include "colours.h"
+#include "render.h"
+
+namespace {
+
+using colorcode::Colour;
+using namespace photo_test;
+
+bool SameValue(double a, double b)
+{
+    return std::abs(a - b) <= 1e-6 * std::max(std::abs(a), std::abs(b));
+}
+
+std::string Describe(const photo::Result &result)
+{
+    std::string text = "failure " + std::to_string(static_cast<int>(result.failure)) +
+                       (result.sure ? ", sure:" : ", unsure:");
+    for (const auto &c : result.readings)
+        text += " " + std::to_string(Ohms(c.reading)) + " (" + std::to_string(c.chance) + ")";
+    text += "; bands:";
+    for (const auto &band : result.bands)
+        text += " " + std::string(colorcode::Describe(band.colours.front().colour).entry) + "(" +
+                std::to_string(static_cast<int>(band.measured.L)) + "," +
+                std::to_string(static_cast<int>(band.measured.a)) + "," +
+                std::to_string(static_cast<int>(band.measured.b)) + ")";
+    return text;
+}
+
+const std::vector<Colour> k4k7{Colour::Yellow, Colour::Violet, Colour::Red, Colour::Gold};
+const std::vector<Colour> k100{Colour::Brown, Colour::Black, Colour::Brown, Colour::Gold};
+const std::vector<Colour> k33k{Colour::Orange, Colour::Orange, Colour::Orange, Colour::Gold};
+const std::vector<Colour> k56k{Colour::Green, Colour::Blue, Colour::Orange, Colour::Gold};
+const std::vector<Colour> k10k1{Colour::Brown, Colour::Black, Colour::Black, Colour::Red, Colour::Brown};
+const std::vector<Colour> k2k2six{Colour::Red, Colour::Red, Colour::Black, Colour::Brown, Colour::Brown,
+                                  Colour::Red};
+
+struct PhotoCase {
+    const char *name;
+    std::vector<Colour> bands;
+    Scene scene;
+    float angle = 0;
+    cv::Vec3f body = kBeige;
+};
+
+void PrintTo(const PhotoCase &c, std::ostream *os)
+{
+    *os << c.name;
+}
+
+Scene Plain() { return Scene{}; }
+Scene With(void (*change)(Scene &))
+{
+    Scene scene;
+    change(scene);
+    return scene;
+}
+
+class ReadsDrawnPhoto : public testing::TestWithParam<PhotoCase> {};
+
+// Each photo reads its value first, and none is read wrong as sure.
+TEST_P(ReadsDrawnPhoto, ValueFirst)
+{
+    const PhotoCase &c = GetParam();
+    Scene scene = c.scene;
+    Resistor part;
+    part.bands = c.bands;
+    part.angle = c.angle;
+    part.body = c.body;
+    part.centre = {scene.size.width / 2.0f, scene.size.height / 2.0f};
+    scene.parts = {part};
+    const cv::Mat photo = Render(scene);
+    const photo::Result result = photo::ReadPhoto(RequestFor(photo));
+    ASSERT_EQ(result.failure, photo::Failure::None) << Describe(result);
+    ASSERT_FALSE(result.readings.empty());
+    EXPECT_TRUE(SameValue(Ohms(result.readings.front().reading), Ohms(c.bands))) << Describe(result);
+    if (c.bands.size() == 6) {
+        EXPECT_EQ(result.readings.front().temperatureBand, c.bands.back()) << Describe(result);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Photos, ReadsDrawnPhoto,
+    testing::Values(
+        PhotoCase{"beige_plain", k4k7, Plain()},
+        PhotoCase{"blue_body", k4k7, Plain(), 0, kBlue},
+        PhotoCase{"blue_body_five_bands", k10k1, Plain(), 0, kBlue},
+        PhotoCase{"five_bands", k10k1, Plain()},
+        PhotoCase{"six_bands_temperature", k2k2six, Plain()},
+        PhotoCase{"warm_light", k100, With([](Scene &s) { s.light = kWarm; })},
+        PhotoCase{"cold_light", k56k, With([](Scene &s) { s.light = kCold; })},
+        PhotoCase{"dim_light", k33k, With([](Scene &s) { s.light = kDim; })},
+        PhotoCase{"lamp_spots", k4k7, With([](Scene &s) { s.glare = true; })},
+        PhotoCase{"noise", k100, With([](Scene &s) { s.noise = 6; })},
+        PhotoCase{"blur", k56k, With([](Scene &s) { s.blur = 2; })},
+        PhotoCase{"coarse_levels_blur_noise", k33k, With([](Scene &s) {
+                      s.levels = 24;
+                      s.blur = 1;
+                      s.noise = 3;
+                  })},
+        PhotoCase{"rotated_30", k4k7, Plain(), 30},
+        PhotoCase{"rotated_upright", k100, Plain(), 90},
+        PhotoCase{"rotated_150_warm", k56k, With([](Scene &s) { s.light = kWarm; }), 150},
+        PhotoCase{"scaled_down", k4k7, With([](Scene &s) { s.scale = 0.5; })},
+        PhotoCase{"scaled_up", k10k1, With([](Scene &s) { s.scale = 3; })},
+        PhotoCase{"no_leads", k33k, With([](Scene &s) { s.leads = false; })},
+        PhotoCase{"maroon_body_warm_light", k4k7, With([](Scene &s) { s.light = kWarm; }), 0,
+                  cv::Vec3f{0.32f, 0.12f, 0.10f}},
+        PhotoCase{"dark_background", k4k7, With([](Scene &s) { s.background = {0.2f, 0.2f, 0.22f}; })},
+        PhotoCase{"everything", k100, With([](Scene &s) {
+                      s.light = kCold;
+                      s.glare = true;
+                      s.noise = 4;
+                      s.blur = 1;
+                      s.levels = 32;
+                  }), 20}),
+    [](const testing::TestParamInfo<PhotoCase> &info) { return std::string(info.param.name); });
+
+// The pairs a camera confuses: each read right or reported unsure, never
+// wrong as sure, under each light.
+struct HardPair {
+    const char *name;
+    std::vector<Colour> bands;
+};
+
+void PrintTo(const HardPair &pair, std::ostream *os)
+{
+    *os << pair.name;
+}
+
+std::string PairName(const testing::TestParamInfo<std::tuple<HardPair, int>> &info)
+{
+    const char *lights[] = {"neutral", "warm", "cold"};
+    return std::string(std::get<0>(info.param).name) + "_" + lights[std::get<1>(info.param)];
+}
+
+class HardPairs : public testing::TestWithParam<std::tuple<HardPair, int>> {};
+
+TEST_P(HardPairs, RightOrUnsure)
+{
+    const auto &[pair, lightIndex] = GetParam();
+    const cv::Vec3f lights[] = {kNeutral, kWarm, kCold};
+    Scene scene;
+    scene.light = lights[lightIndex];
+    scene.noise = 3;
+    scene.blur = 1;
+    Resistor part;
+    part.bands = pair.bands;
+    scene.parts = {part};
+    const photo::Result result = photo::ReadPhoto(RequestFor(Render(scene)));
+    ASSERT_FALSE(result.readings.empty()) << Describe(result);
+    const bool right = SameValue(Ohms(result.readings.front().reading), Ohms(pair.bands));
+    EXPECT_TRUE(right || !result.sure) << "wrong as sure: " << Describe(result);
+    if (!right) {  // the right one is among the others offered
+        bool offered = false;
+        for (const auto &c : result.readings)
+            offered |= SameValue(Ohms(c.reading), Ohms(pair.bands));
+        EXPECT_TRUE(offered) << Describe(result);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Pairs, HardPairs,
+    testing::Combine(
+        testing::Values(
+            HardPair{"brown_red_orange", {Colour::Brown, Colour::Red, Colour::Orange, Colour::Gold}},
+            HardPair{"orange_red_brown", {Colour::Orange, Colour::Red, Colour::Brown, Colour::Gold}},
+            HardPair{"red_brown_red", {Colour::Red, Colour::Brown, Colour::Red, Colour::Gold}},
+            HardPair{"yellow_gold", {Colour::Yellow, Colour::Violet, Colour::Gold, Colour::Gold}},
+            HardPair{"brown_gold", {Colour::Brown, Colour::Brown, Colour::Gold, Colour::Gold}},
+            HardPair{"violet_blue", {Colour::Violet, Colour::Blue, Colour::Brown, Colour::Gold}},
+            HardPair{"blue_violet", {Colour::Blue, Colour::Violet, Colour::Red, Colour::Gold}},
+            HardPair{"grey_white_silver", {Colour::Grey, Colour::White, Colour::Black, Colour::Silver}},
+            HardPair{"white_grey", {Colour::White, Colour::Grey, Colour::Brown, Colour::Gold}}),
+        testing::Values(0, 1, 2)),
+    PairName);
+
+// A band halfway between violet and blue: 4,7 kΩ (E12) or 4,6 kΩ (in no
+// series of ±5%). The series decides, and the doubt is shown.
+TEST(Series, DecidesANearTie)
+{
+    const photo::Lab violet = photo::Reference(Colour::Violet), blue = photo::Reference(Colour::Blue);
+    const photo::Lab between{(violet.L + blue.L) / 2, (violet.a + blue.a) / 2, (violet.b + blue.b) / 2};
+    for (const auto &bands : {k4k7, std::vector<Colour>{Colour::Yellow, Colour::Blue, Colour::Red, Colour::Gold}}) {
+        Scene scene;
+        Resistor part;
+        part.bands = bands;
+        part.paints = {std::nullopt, between};
+        scene.parts = {part};
+        const photo::Result result = photo::ReadPhoto(RequestFor(Render(scene)));
+        ASSERT_FALSE(result.readings.empty()) << Describe(result);
+        EXPECT_TRUE(SameValue(Ohms(result.readings.front().reading), 4700)) << Describe(result);
+        EXPECT_FALSE(result.sure) << Describe(result);
+    }
+}
+
+// Of two resistors, the one the user drew a line along is read.
+TEST(UserLine, ReadsAlongTheLine)
+{
+    Scene scene;
+    Resistor big, small;
+    big.bands = k4k7;
+    big.centre = {200, 150};
+    small.bands = k56k;
+    small.centre = {440, 360};
+    small.length = 150;
+    small.width = 48;
+    small.angle = 15;
+    scene.parts = {big, small};
+    const cv::Mat photo = Render(scene);
+    photo::Request request = RequestFor(photo);
+    // Found alone: the larger one.
+    const photo::Result found = photo::ReadPhoto(request);
+    ASSERT_FALSE(found.readings.empty()) << Describe(found);
+    EXPECT_TRUE(SameValue(Ohms(found.readings.front().reading), Ohms(k4k7))) << Describe(found);
+    // Along the line, end to end: the other.
+    const float rad = 15 * static_cast<float>(CV_PI) / 180, half = 75;
+    request.line = std::array<photo::Point, 2>{
+        photo::Point{440 - half * std::cos(rad), 360 + half * std::sin(rad)},
+        photo::Point{440 + half * std::cos(rad), 360 - half * std::sin(rad)}};
+    const photo::Result along = photo::ReadPhoto(request);
+    ASSERT_FALSE(along.readings.empty()) << Describe(along);
+    EXPECT_TRUE(SameValue(Ohms(along.readings.front().reading), Ohms(k56k))) << Describe(along);
+    EXPECT_NEAR(along.axis[0].x, 440 - half * std::cos(rad), 1);
+}
+
+// A camera that shows green as a grey-teal: with the references alone the
+// band is unfamiliar and nothing is sure; with the camera's own green
+// learned from an accepted photo, the same photo reads sure and right.
+TEST(LearnedColours, ChangeTheReading)
+{
+    const photo::Lab teal{52, -9, -3};  // between the references' green and grey
+    Scene scene;
+    Resistor part;
+    part.bands = k56k;
+    part.paints = {teal, std::nullopt, std::nullopt, std::nullopt};
+    scene.parts = {part};
+    const cv::Mat photo = Render(scene);
+    photo::Request request = RequestFor(photo);
+    const photo::Result fresh = photo::ReadPhoto(request);
+    ASSERT_FALSE(fresh.readings.empty()) << Describe(fresh);
+    EXPECT_FALSE(fresh.sure) << Describe(fresh);
+
+    // What an accepted photo of this camera left: its green, as measured.
+    Scene earlier;
+    Resistor other;
+    other.bands = {Colour::Green, Colour::Brown, Colour::Red, Colour::Gold};
+    other.paints = {teal};
+    earlier.parts = {other};
+    const cv::Mat earlierPhoto = Render(earlier);
+    const photo::Result accepted = photo::ReadPhoto(RequestFor(earlierPhoto));
+    ASSERT_FALSE(accepted.bands.empty());
+    for (const auto &band : accepted.bands)
+        if (std::abs(band.measured.a + 9) < 6 && std::abs(band.measured.L - 52) < 12)
+            request.known.push_back({Colour::Green, band.measured});
+    ASSERT_FALSE(request.known.empty()) << Describe(accepted);
+
+    const photo::Result learned = photo::ReadPhoto(request);
+    ASSERT_FALSE(learned.readings.empty()) << Describe(learned);
+    EXPECT_TRUE(SameValue(Ohms(learned.readings.front().reading), Ohms(k56k))) << Describe(learned);
+    EXPECT_TRUE(learned.sure) << Describe(learned);
+}
+
+// A white band the very colour of the background cuts the body in two:
+// the pieces are one body, the band between them read.
+TEST(WhiteOnWhite, BandCuttingTheBodyInTwo)
+{
+    const cv::Vec3f white{0.93f, 0.92f, 0.85f};
+    cv::Mat lab;
+    cv::cvtColor(cv::Mat(1, 1, CV_32FC3, cv::Scalar(white[0], white[1], white[2])), lab, cv::COLOR_RGB2Lab);
+    const cv::Vec3f paint = lab.at<cv::Vec3f>(0);
+    Scene scene;
+    scene.shading = false;  // flat: the band is the background's colour right across
+    scene.background = white / 0.94f;  // as the uneven light leaves it at the body's height
+    Resistor part;
+    part.bands = {Colour::White, Colour::Brown, Colour::Brown, Colour::Gold};  // 910 Ω, E24
+    part.paints = {photo::Lab{paint[0], paint[1], paint[2]}};
+    scene.parts = {part};
+    const cv::Mat photo = Render(scene);
+    const photo::Result result = photo::ReadPhoto(RequestFor(photo));
+    ASSERT_FALSE(result.readings.empty()) << Describe(result);
+    EXPECT_TRUE(SameValue(Ohms(result.readings.front().reading), 910)) << Describe(result);
+    EXPECT_LT(result.axis[0].x, 240) << "the body's first end, left of the white band";
+}
+
+// A camera that shows green just as the references' grey: read as grey
+// (1,8 kΩ, also E12) until a learned green of this camera takes precedence.
+TEST(LearnedColours, TakePrecedenceOverTheReferences)
+{
+    const photo::Lab greyish{57, -5, 1};
+    Scene scene;
+    Resistor part;
+    part.bands = {Colour::Brown, Colour::Green, Colour::Red, Colour::Gold};
+    part.paints = {std::nullopt, greyish};
+    scene.parts = {part};
+    const cv::Mat photo = Render(scene);
+    photo::Request request = RequestFor(photo);
+    const photo::Result fresh = photo::ReadPhoto(request);
+    ASSERT_FALSE(fresh.readings.empty()) << Describe(fresh);
+    EXPECT_TRUE(SameValue(Ohms(fresh.readings.front().reading), 1800)) << Describe(fresh);
+
+    ASSERT_EQ(fresh.bands.size(), 4u) << Describe(fresh);
+    request.known = {{Colour::Green, fresh.bands[1].measured}};
+    const photo::Result learned = photo::ReadPhoto(request);
+    ASSERT_FALSE(learned.readings.empty()) << Describe(learned);
+    EXPECT_TRUE(SameValue(Ohms(learned.readings.front().reading), 1500)) << Describe(learned);
+}
+
+}  // namespace
