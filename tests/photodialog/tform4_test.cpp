@@ -25,6 +25,7 @@
 
 #include "bandline.h"
 #include "formfixture.h"
+#include "photosource.h"
 #include "phototexts.h"
 #include "photoview.h"
 #include "tform4.h"
@@ -660,6 +661,28 @@ TEST_F(PhotoDialogTest, TheBusyLine) {
 }
 
 // --- The ways in ----------------------------------------------------------
+
+// The program's own dialog comes from its module (beside the photo module in
+// the build tree, found from the test's folder as from the program's), made
+// over the main window.
+TEST_F(PhotoDialogTest, TheProgramsDialogComesFromItsModule) {
+    QString title;
+    bool fromModule = false, overTheWindow = false;
+    QTimer::singleShot(0, [&] {
+        EXPECT_TRUE(QTest::qWaitFor([] { return qobject_cast<QDialog *>(QApplication::activeModalWidget()); }));
+        auto *shown = qobject_cast<QDialog *>(QApplication::activeModalWidget());
+        if (!shown) return;
+        title = shown->windowTitle();
+        // (Not a message that the module is missing: the dialog, its photo.)
+        fromModule = shown != dialog.get() && shown->findChild<QWidget *>(QStringLiteral("PhotoView1"));
+        overTheWindow = shown->parentWidget() == form.get();
+        shown->reject();
+    });
+    EXPECT_EQ(AskPhotoDialog(form.get(), kPhoto), std::nullopt);
+    EXPECT_EQ(title, QStringLiteral("Прочесть по фото"));
+    EXPECT_TRUE(fromModule);
+    EXPECT_TRUE(overTheWindow);
+}
 
 TEST_F(PhotoDialogTest, CtrlVWithAnImage) {
     QGuiApplication::clipboard()->setImage(Photo({320, 240}));
