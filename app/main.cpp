@@ -2,8 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Start-up: the application object, its title, the main window first (so that
 // closing it ends the event loop), the hidden About dialog, the event loop;
-// the value dialog, the photo dialog (with the photo module it loads) and the
-// parts list are made on first use.
+// the value dialog and the parts list are made on first use, and the photo
+// dialog too, from a module loaded then (with the photo module it loads).
 // Exit status: 0 when the main window is closed, 1 from its "Exit" button.
 #include <QApplication>
 #include <QIcon>
@@ -14,7 +14,7 @@
 #include "tform1.h"
 #include "tform2.h"
 #include "tform3.h"
-#include "tform4.h"
+#include "photosource.h"
 #include "tform5.h"
 
 int main(int argc, char *argv[]) {
@@ -56,7 +56,7 @@ int main(int argc, char *argv[]) {
         return Form3For(&form1).Ask(shown, text, marking);
     });
     form1.SetPhotoDialog(
-        [&form1](const PhotoSource &photo) { return Form4For(&form1).Ask(photo); });
+        [&form1](const PhotoSource &photo) { return AskPhotoDialog(&form1, photo); });
 
     // So is the parts list, which hands a row's bands to the main window.
     form1.SetPartsList([&form1](colorcode::BandCount shown) {

@@ -31,7 +31,7 @@
 #include "autosizelabel.h"
 #include "colourlist.h"
 #include "ohmtrail_config.h"
-#include "photoload.h"
+#include "photosource.h"
 #include "readablecolours.h"
 #include "reading.h"
 #include "shapewidget.h"

@@ -6,10 +6,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QImageReader>
-#include <QMimeData>
-#include <QUrl>
 
-#include <algorithm>
 #include <array>
 #include <cmath>
 #include <span>
@@ -20,11 +17,6 @@ namespace {
 
 // Where a JPEG's EXIF block lies: in its first segments, at most 64 KiB each.
 constexpr qint64 kExifReach = 256 * 1024;
-
-// The image formats pasted or dropped images come as, the ones that may name
-// a camera first.
-constexpr std::array kImageTypes = {"image/jpeg", "image/png", "image/webp", "image/bmp",
-                                    "image/gif",  "image/tiff"};
 
 struct FailureRow {
     LoadFailure failure;
@@ -39,20 +31,6 @@ constexpr std::array<FailureRow, 3> kFailureTexts = {{
     {LoadFailure::TooLarge, "Файл «%1» слишком велик: уменьшите фото и откройте снова.",
      "Изображение слишком велико: уменьшите его и вставьте снова."},
 }};
-
-bool IsImageFile(const QUrl &url) {
-    if (!url.isLocalFile()) return false;
-    const QByteArray suffix = QFileInfo(url.toLocalFile()).suffix().toLower().toLatin1();
-    return QImageReader::supportedImageFormats().contains(suffix);
-}
-
-// The first local image file `mime` names, or empty.
-QString ImageFileIn(const QMimeData &mime) {
-    if (!mime.hasUrls()) return {};
-    for (const QUrl &url : mime.urls())
-        if (IsImageFile(url)) return url.toLocalFile();
-    return {};
-}
 
 // The size to decode at: the photo's own, or scaled down to kMostPixels.
 QSize DecodedSize(const QSize &size) {
@@ -95,25 +73,6 @@ LoadedPhoto Decode(QIODevice &device) {
 }
 
 }  // namespace
-
-PhotoSource PhotoIn(const QMimeData &mime) {
-    PhotoSource source;
-    source.file = ImageFileIn(mime);
-    if (!source.file.isEmpty()) return source;
-    for (const char *type : kImageTypes)
-        if (mime.hasFormat(QLatin1String(type))) {
-            source.encoded = mime.data(QLatin1String(type));
-            if (!source.encoded.isEmpty()) return source;
-        }
-    if (mime.hasImage()) source.image = qvariant_cast<QImage>(mime.imageData());
-    return source;
-}
-
-bool HoldsPhoto(const QMimeData &mime) {
-    return mime.hasImage() || !ImageFileIn(mime).isEmpty() ||
-           std::any_of(kImageTypes.begin(), kImageTypes.end(),
-                       [&](const char *type) { return mime.hasFormat(QLatin1String(type)); });
-}
 
 LoadedPhoto LoadPhoto(const PhotoSource &source) {
     if (!source.file.isEmpty()) {

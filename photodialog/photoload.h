@@ -7,27 +7,11 @@
 // runs on a worker thread.
 #pragma once
 
-#include <QByteArray>
 #include <QImage>
-#include <QString>
 
 #include <string>
 
-class QMimeData;
-
-struct PhotoSource {
-    QString file;        // a local file, or empty
-    QByteArray encoded;  // a file's bytes as pasted or dropped, or empty
-    QImage image;        // an image already decoded, or null
-    bool IsEmpty() const { return file.isEmpty() && encoded.isEmpty() && image.isNull(); }
-};
-
-// The photo `mime` holds, if any: a local image file it names, else an
-// image's encoded bytes (JPEG first: it may name the camera), else its image.
-PhotoSource PhotoIn(const QMimeData &mime);
-
-// Whether `mime` holds a photo to read (PhotoIn would find one).
-bool HoldsPhoto(const QMimeData &mime);
+#include "photosource.h"
 
 // The most pixels a photo is read at: larger ones are scaled down as they are
 // decoded (a 12-megapixel phone photo is read whole).

@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QKeyEvent>
 #include <QMenu>
 #include <QPushButton>
 #include <QSaveFile>
@@ -134,6 +135,8 @@ void TForm4::StartReading(std::optional<Line> line) {
     connect(worker, &QThread::finished, this, [this, outcome, started] {
         if (started == latest_) ReadingDone(std::move(*outcome));
     });
+    // Deleted once done, or with the dialog (which waits for it) at the latest.
+    worker->setParent(this);
     connect(worker, &QThread::finished, worker, &QObject::deleteLater);
     workers_.removeAll(nullptr);
     workers_.append(worker);
@@ -187,7 +190,11 @@ void TForm4::ShowFailure(const QString &why) {
 // the doubt, the other readings, the marks.
 void TForm4::ShowCandidate() {
     const photo::Candidate &candidate = Shown();
-    if (!corrected_) reading_ = candidate.reading;
+    if (!corrected_) {
+        reading_ = candidate.reading;
+        places_ = candidate.bandIndex;
+        places_.resize(colorcode::BandRoles(reading_->count).size(), -1);
+    }
     QStringList below;
     for (const colorcode::CheckLine &line : colorcode::CheckLines(*reading_))
         if (std::find(kShownCheck.begin(), kShownCheck.end(), line.kind) != kShownCheck.end())
@@ -216,14 +223,15 @@ void TForm4::ShowCandidate() {
 }
 
 // Each band found marked with its place in the reading shown; bands outside
-// it (a sixth, the temperature coefficient's) numbered after.
+// it (a sixth, the temperature coefficient's, or one the reading left out)
+// numbered after.
 void TForm4::ShowMarks() {
     QPolygonF outline;
     for (const photo::Point &point : result_.outline) outline << QPointF(point.x, point.y);
     QList<PhotoView::Mark> marks;
     const std::vector<int> none;
-    const std::vector<int> &places = result_.readings.empty() ? none : Shown().bandIndex;
-    int next = static_cast<int>(places.size());
+    const std::vector<int> &places = result_.readings.empty() ? none : places_;
+    int next = static_cast<int>(std::count_if(places.begin(), places.end(), [](int b) { return b >= 0; }));
     for (std::size_t band = 0; band < result_.bands.size(); ++band) {
         const auto place = std::find(places.begin(), places.end(), static_cast<int>(band));
         const int number = place != places.end() ? static_cast<int>(place - places.begin()) : next++;
@@ -240,14 +248,16 @@ void TForm4::PhotoView1LineDrawn(QPointF from, QPointF to) {
 }
 
 // A band's colour from a small list: the colours its place in the reading
-// offers, the one read checked, the likely ones in bold; the reading and its check follow the pick.
+// offers, the one read checked, the likely ones in bold; the reading and its
+// check follow the pick. A band the reading left out fills its first empty
+// place (a tolerance band not read, say); with none empty it has no list.
 void TForm4::PhotoView1MarkClicked(int index, QPoint below) {
     if (!reading_ || result_.readings.empty()) return;
-    const std::vector<int> &places = Shown().bandIndex;
-    const auto found = std::find(places.begin(), places.end(), index);
+    auto found = std::find(places_.begin(), places_.end(), index);
+    if (found == places_.end()) found = std::find(places_.begin(), places_.end(), -1);
+    if (found == places_.end()) return;
     const auto roles = colorcode::BandRoles(reading_->count);
-    const auto place = static_cast<std::size_t>(found - places.begin());
-    if (found == places.end() || place >= roles.size()) return;
+    const auto place = static_cast<std::size_t>(found - places_.begin());
     if (colourMenu_) colourMenu_->deleteLater();
     colourMenu_ = new QMenu(this);
     colourMenu_->setAttribute(Qt::WA_DeleteOnClose);
@@ -266,13 +276,26 @@ void TForm4::PhotoView1MarkClicked(int index, QPoint below) {
         }
         action->setCheckable(true);
         action->setChecked(reading_->bands[place] == colour);
-        connect(action, &QAction::triggered, this, [this, place, colour] {
+        connect(action, &QAction::triggered, this, [this, place, colour, index] {
             reading_->bands[place] = colour;
+            places_[place] = index;
             corrected_ = true;
             ShowCandidate();
         });
     }
     colourMenu_->popup(below);
+}
+
+// A band's digit key opens its list, as a click on its number does.
+void TForm4::keyPressEvent(QKeyEvent *event) {
+    const int place = event->key() - Qt::Key_1;
+    if (event->modifiers() == Qt::NoModifier && place >= 0 &&
+        static_cast<std::size_t>(place) < places_.size() && places_[place] >= 0 && reading_) {
+        const QPointF at = ui->PhotoView1->MarkAt(places_[place]).value_or(QPointF());
+        PhotoView1MarkClicked(places_[place], ui->PhotoView1->mapToGlobal(at).toPoint());
+        return;
+    }
+    DesignForm::keyPressEvent(event);
 }
 
 void TForm4::AlternativeClick(int button) {
@@ -284,7 +307,9 @@ void TForm4::AlternativeClick(int button) {
 // Ok: the camera keeps this photo's band colours as the reading names them.
 void TForm4::Button1Click() {
     if (!reading_ || result_.readings.empty()) return;
-    colours_.Learn(photo_.camera, photo::TaughtBy(result_, Shown(), *reading_));
+    photo::Candidate accepted = Shown();
+    accepted.bandIndex = places_;
+    colours_.Learn(photo_.camera, photo::TaughtBy(result_, accepted, *reading_));
     SaveColours();
     accept();
 }

@@ -21,6 +21,7 @@
 #include <array>
 #include <memory>
 #include <optional>
+#include <vector>
 
 #include "cameracolours.h"
 #include "designform.h"
@@ -56,6 +57,9 @@ public:
     // Where what is learned is kept by default: the user's data folder.
     static QString DefaultColoursFile();
 
+protected:
+    void keyPressEvent(QKeyEvent *event) override;
+
 private:
     struct Outcome {
         LoadedPhoto photo;
@@ -90,6 +94,8 @@ private:
     std::size_t shown_ = 0;      // the reading shown, in result_.readings
     std::optional<colorcode::Reading> reading_;  // what Ok sets: shown_'s or as corrected
     bool corrected_ = false;     // a band's colour picked by the user
+    // The band found behind each place of reading_, -1 for none.
+    std::vector<int> places_;
     std::array<std::size_t, 3> alternatives_{};  // behind alternativeButtons_
     // The worker threads still running (one a reading started; only the
     // latest one's outcome is shown), waited for when the dialog goes.

@@ -42,7 +42,8 @@ for path in ./usr/bin/ohmtrail ./usr/share/applications/$id.desktop \
     ./usr/share/icons/hicolor/48x48/apps/$id.png \
     ./usr/share/icons/hicolor/scalable/apps/$id.svg \
     ./usr/share/doc/ohmtrail/copyright ./usr/share/doc/ohmtrail/changelog.gz \
-    ./usr/share/man/man1/ohmtrail.1.gz ./usr/${OHMTRAIL_PHOTO_MODULE_DIR:?}/libohmtrail_photo.so; do
+    ./usr/share/man/man1/ohmtrail.1.gz ./usr/${OHMTRAIL_PHOTO_MODULE_DIR:?}/libohmtrail_photo.so \
+    ./usr/${OHMTRAIL_PHOTO_MODULE_DIR:?}/libohmtrail_photodialog.so; do
     grep -qx "$path" <<<"$files" || fail "the package lacks $path"
 done
 echo "ok: the package's files"

@@ -14,10 +14,13 @@ fail() { echo "FAIL: $*" >&2; exit 1; }
 
 cmake --install "$build" --prefix "$stage/usr" >/dev/null
 cd "$stage/usr"
-# The photo module, in its folder as the build has it (OHMTRAIL_PHOTO_MODULE_DIR).
+# The photo module and the photo dialog's, in their folder as the build has
+# it (OHMTRAIL_PHOTO_MODULE_DIR).
 module=${OHMTRAIL_PHOTO_MODULE_DIR:?}/libohmtrail_photo.so
+dialog=${OHMTRAIL_PHOTO_MODULE_DIR:?}/libohmtrail_photodialog.so
 expected="bin/ohmtrail
 $module
+$dialog
 share/applications/$id.desktop
 share/doc/ohmtrail/changelog.gz
 share/doc/ohmtrail/copyright
@@ -34,7 +37,7 @@ echo "ok: the installed files"
 [ -x bin/ohmtrail ] || fail "bin/ohmtrail is not executable"
 # No library search path of its own (the system's Qt), installed or built,
 # and above all no empty entry, which would mean the current directory.
-for binary in bin/ohmtrail "$build/app/ohmtrail" "$module"; do
+for binary in bin/ohmtrail "$build/app/ohmtrail" "$module" "$dialog"; do
     search=$(readelf -d "$binary" | grep -E 'RPATH|RUNPATH' || true)
     [ -z "$search" ] || fail "$binary has a library search path: $search"
 done

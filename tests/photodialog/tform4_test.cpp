@@ -25,6 +25,7 @@
 
 #include "bandline.h"
 #include "formfixture.h"
+#include "photosource.h"
 #include "phototexts.h"
 #include "photoview.h"
 #include "tform4.h"
@@ -311,6 +312,93 @@ TEST_F(PhotoDialogTest, ABandCorrectedFromItsMark) {
     EXPECT_EQ(known[2].lab.L, 45);
 }
 
+// A band's digit key opens its list as its number does: 3, then brown.
+TEST_F(PhotoDialogTest, ABandsDigitOpensItsList) {
+    QString line;
+    QStringList checked;
+    Read(kPhoto, [&] {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_3);
+        QMenu *menu = dialog->ColourMenu();
+        ASSERT_NE(menu, nullptr);
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(menu));
+        for (QAction *action : menu->actions())
+            if (action->isChecked()) checked.append(action->text());
+        for (QAction *action : menu->actions())
+            if (action->text() == EntryText(Colour::Brown)) action->trigger();
+        menu->close();
+        line = dui().BandLine1->Text();
+    });
+    EXPECT_EQ(checked, QStringList{EntryText(Colour::Red)});
+    EXPECT_TRUE(line.startsWith(QStringLiteral("4 полосы: Желтый Фиолетовый Коричневый Золотистый")))
+        << line.toStdString();
+}
+
+// The marks as drawn: each number on a dark disc with white in it, off the
+// body, and its band's colour still seen beside the ring on it.
+TEST_F(PhotoDialogTest, TheMarksHideNoBand) {
+    QImage photo = Photo();
+    const std::array<QColor, 4> paints = {QColor(0xe8, 0xd4, 0x00), QColor(0x7a, 0x2c, 0x8c),
+                                          QColor(0xc8, 0x1e, 0x1e), QColor(0xb8, 0x90, 0x2c)};
+    const std::array<int, 4> xs = {100, 150, 200, 300};
+    for (std::size_t i = 0; i < xs.size(); ++i)
+        for (int y = 80; y < 120; ++y)
+            for (int x = xs[i] - 10; x < xs[i] + 10; ++x) photo.setPixelColor(x, y, paints[i]);
+    Read(PhotoSource{{}, Encoded(photo, "png"), {}}, [&] {
+        PhotoView *view = dui().PhotoView1;
+        const QImage drawn = view->grab().toImage();
+        const qreal ratio = drawn.devicePixelRatio();
+        const auto at = [&](QPointF p) { return drawn.pixelColor((p * ratio).toPoint()); };
+        for (int i = 0; i < 4; ++i) {
+            const QPointF band = view->ToWidget({double(xs[i]), 100});
+            const QPointF number = *view->MarkAt(i);
+            EXPECT_GT(std::abs(number.y() - band.y()), view->ToWidget({0, 120}).y() - band.y())
+                << "number " << i + 1 << " off the body";
+            // Beside the ring, the band as painted (within the scaling's blur).
+            const QColor beside = at(band + QPointF(7, 0));
+            EXPECT_LT(std::abs(beside.red() - paints[i].red()) + std::abs(beside.green() - paints[i].green()) +
+                          std::abs(beside.blue() - paints[i].blue()), 40)
+                << "band " << i + 1 << " shows " << beside.name().toStdString();
+            // The disc dark, the number white, wherever it lies.
+            int dark = 0, white = 0;
+            for (int dy = -6; dy <= 6; ++dy)
+                for (int dx = -6; dx <= 6; ++dx) {
+                    const QColor c = at(number + QPointF(dx, dy));
+                    dark += c.lightness() < 60;
+                    white += c.lightness() > 230;
+                }
+            EXPECT_GT(dark, 40) << "number " << i + 1;
+            EXPECT_GT(white, 5) << "number " << i + 1;
+        }
+    });
+}
+
+// A band the reading left out (its tolerance not read) is numbered after the
+// reading's; a click on it fills the empty place, and Ok teaches its colour.
+TEST_F(PhotoDialogTest, ABandTheReadingLeftOut) {
+    photo::Result result = Found47(true);
+    result.readings = {CandidateOf({BandCount::Four, {Colour::Yellow, Colour::Violet, Colour::Red}},
+                                   {0, 1, 2}, 0.9)};
+    TheFake().result = result;
+    QString before, after;
+    Read(kPhoto, [&] {
+        before = dui().BandLine1->Text();
+        Correct(3, Colour::Gold);
+        after = dui().BandLine1->Text();
+        Click(dui().Button1);
+    });
+    EXPECT_TRUE(before.startsWith(QStringLiteral("4 полосы: Желтый Фиолетовый Красный — 4,7 кОм\n")))
+        << before.toStdString();
+    EXPECT_TRUE(after.startsWith(
+        QStringLiteral("4 полосы: Желтый Фиолетовый Красный Золотистый — 4,7 кОм ±5%\n")))
+        << after.toStdString();
+    EXPECT_EQ(ui().Label13->text(), QStringLiteral("±5%"));
+    Read(kPhoto, [] {});
+    const auto &known = TheFake().known;
+    ASSERT_EQ(known.size(), 4u);
+    EXPECT_EQ(known[3].colour, Colour::Gold);
+    EXPECT_EQ(known[3].lab.L, 60);
+}
+
 // The list a mark opens offers what the band's place offers: no gold for a
 // first digit.
 TEST_F(PhotoDialogTest, AMarksListOffersItsPlacesColours) {
@@ -573,6 +661,28 @@ TEST_F(PhotoDialogTest, TheBusyLine) {
 }
 
 // --- The ways in ----------------------------------------------------------
+
+// The program's own dialog comes from its module (beside the photo module in
+// the build tree, found from the test's folder as from the program's), made
+// over the main window.
+TEST_F(PhotoDialogTest, TheProgramsDialogComesFromItsModule) {
+    QString title;
+    bool fromModule = false, overTheWindow = false;
+    QTimer::singleShot(0, [&] {
+        EXPECT_TRUE(QTest::qWaitFor([] { return qobject_cast<QDialog *>(QApplication::activeModalWidget()); }));
+        auto *shown = qobject_cast<QDialog *>(QApplication::activeModalWidget());
+        if (!shown) return;
+        title = shown->windowTitle();
+        // (Not a message that the module is missing: the dialog, its photo.)
+        fromModule = shown != dialog.get() && shown->findChild<QWidget *>(QStringLiteral("PhotoView1"));
+        overTheWindow = shown->parentWidget() == form.get();
+        shown->reject();
+    });
+    EXPECT_EQ(AskPhotoDialog(form.get(), kPhoto), std::nullopt);
+    EXPECT_EQ(title, QStringLiteral("Прочесть по фото"));
+    EXPECT_TRUE(fromModule);
+    EXPECT_TRUE(overTheWindow);
+}
 
 TEST_F(PhotoDialogTest, CtrlVWithAnImage) {
     QGuiApplication::clipboard()->setImage(Photo({320, 240}));
