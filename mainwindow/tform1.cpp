@@ -13,6 +13,8 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMouseEvent>
+#include <QScreen>
+#include <QWindow>
 #include <QStatusBar>
 #include <QToolTip>
 
@@ -21,6 +23,7 @@
 
 #include "autosizelabel.h"
 #include "colourlist.h"
+#include "desktopplacement.h"
 #include "ohmtrail_config.h"
 #include "readablecolours.h"
 #include "reading.h"
@@ -373,7 +376,9 @@ QPoint TForm1::BelowReadout() const {
 }
 
 // The check from the keyboard: shown as its tooltip would be, until Esc, a
-// click or the next key.
+// click or the next key. It lies wholly on the work area, its long lines
+// wrapped where it would be wider, and lets the mouse through: the click
+// that hides it also does what it clicked (it may lie over "About").
 void TForm1::ShowCheck() {
     if (checkText_.isEmpty()) return;
     if (!checkNote_) {
@@ -388,10 +393,23 @@ void TForm1::ShowCheck() {
         checkNote_->setTextFormat(Qt::PlainText);
     }
     checkNote_->setText(checkText_);
-    checkNote_->adjustSize();
-    checkNote_->move(BelowReadout());
+    // (Its own size, not adjustSize's, which stops at two thirds of the screen.)
+    checkNote_->setWordWrap(false);
+    QSize size = checkNote_->sizeHint();
+    const QRect area = screen()->availableGeometry();
+    if (size.width() > area.width()) {
+        checkNote_->setWordWrap(true);
+        size = QSize(area.width(), checkNote_->heightForWidth(area.width()));
+    }
+    checkNote_->resize(size);
+    checkNote_->move(OnWorkArea(QRect(BelowReadout(), size), area).topLeft());
     if (!checkNote_->isVisible()) qApp->installEventFilter(this);
     checkNote_->show();
+    // Set anew at each showing: on X11, Qt 6.4 does not keep a window's
+    // input passing through from one showing (and size) to the next.
+    QWindow *window = checkNote_->windowHandle();
+    window->setFlag(Qt::WindowTransparentForInput, false);
+    window->setFlag(Qt::WindowTransparentForInput, true);
 }
 
 // The colours the lists show now, band by band.

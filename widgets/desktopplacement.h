@@ -5,6 +5,7 @@
 // decoration, as a window placed "at the desktop's centre" must look.
 #pragma once
 
+class QRect;
 class QWidget;
 
 // Moves the top-level `window`, not yet shown, so that its frame will be
@@ -16,3 +17,7 @@ class QWidget;
 // gave one of the program's windows (none at first), and it is placed again
 // when the answer comes. Nothing waits for it.
 void CentreOnDesktop(QWidget *window);
+
+// `rect` moved onto `area` where it juts out; one wider or taller than the
+// area starts at its left or top edge (title bar and left edge in reach).
+QRect OnWorkArea(QRect rect, const QRect &area);
