@@ -154,7 +154,7 @@ TForm1::TForm1(QWidget *parent)
     // The dialog starts from the reading shown.
     connect(valueAction_, &QAction::triggered, this, [this] { AskForValue(readingLine_); });
     connect(windowAction(QString(), QKeySequence::Paste, u'М'), &QAction::triggered, this,
-            [this] { AskForValue(QGuiApplication::clipboard()->text().trimmed()); });
+            [this] { AskForValue(PastedText()); });
     // The same dialog for the code on a chip resistor, its box checked
     // (Ctrl+D: В on a Cyrillic layout; Ctrl+M would be Ctrl+V there).
     codeAction_ =
@@ -419,6 +419,16 @@ colorcode::Reading TForm1::CurrentReading() const {
     for (std::size_t band = 0; band < count; ++band)
         if (const auto row = rows_[band].list->PickedRow()) reading.bands[band] = row->colour;
     return reading;
+}
+
+// What Ctrl+V reads from the clipboard, the one reader of it for the paste:
+// its plain text. Asked for as plain text alone: from an owner that never
+// answers, Qt's QClipboard::text() waits for the list of formats once for
+// each text format it tries (three waits of 5 s); asked for one subtype it
+// waits once.
+QString TForm1::PastedText() {
+    QString subtype = QStringLiteral("plain");
+    return QGuiApplication::clipboard()->text(subtype).trimmed();
 }
 
 // What Ctrl+C and Ctrl+Shift+C copy; nothing while there is nothing to copy.
