@@ -8,18 +8,20 @@
 #include <QScreen>
 #include <QWidget>
 #include <QtMath>
+
 #include <optional>
 
 #ifdef OHMTRAIL_HAVE_XCB
-#include <qguiapplication_platform.h>
-#include <xcb/xcb.h>
-
 #include <QAbstractNativeEventFilter>
 #include <QCoreApplication>
 #include <QList>
 #include <QPointer>
+
 #include <cstdlib>
 #include <cstring>
+
+#include <qguiapplication_platform.h>
+#include <xcb/xcb.h>
 #endif
 
 namespace {
@@ -163,15 +165,11 @@ FrameToUse AskForFrame(QWidget *window) {
 }  // namespace
 
 QRect OnWorkArea(QRect rect, const QRect &area) {
-    if (rect.width() > area.width())
-        rect.moveLeft(area.left());
-    else if (rect.right() > area.right())
-        rect.moveRight(area.right());
+    if (rect.width() > area.width()) rect.moveLeft(area.left());
+    else if (rect.right() > area.right()) rect.moveRight(area.right());
     if (rect.left() < area.left()) rect.moveLeft(area.left());
-    if (rect.height() > area.height())
-        rect.moveTop(area.top());
-    else if (rect.bottom() > area.bottom())
-        rect.moveBottom(area.bottom());
+    if (rect.height() > area.height()) rect.moveTop(area.top());
+    else if (rect.bottom() > area.bottom()) rect.moveBottom(area.bottom());
     if (rect.top() < area.top()) rect.moveTop(area.top());
     return rect;
 }
