@@ -21,6 +21,7 @@
 #include <QMouseEvent>
 #include <QScreen>
 #include <QStandardPaths>
+#include <QWindow>
 #include <QStatusBar>
 #include <QTimer>
 #include <QToolTip>
@@ -30,6 +31,7 @@
 
 #include "autosizelabel.h"
 #include "colourlist.h"
+#include "desktopplacement.h"
 #include "ohmtrail_config.h"
 #include "photosource.h"
 #include "readablecolours.h"
@@ -166,9 +168,9 @@ TForm1::TForm1(QWidget *parent)
             [this] { AskForValue(readingLine_, colorcode::Marking::Value); });
     connect(windowAction(QString(), QKeySequence::Paste, u'М'), &QAction::triggered, this, [this] {
         // An image (or an image file) on the clipboard is a photo to read.
-        const QMimeData *mime = QGuiApplication::clipboard()->mimeData();
-        if (photoDialog_ && mime && HoldsPhoto(*mime)) return AskForPhoto(PhotoIn(*mime));
-        AskForValue(QGuiApplication::clipboard()->text().trimmed(), colorcode::Marking::Value);
+        const QMimeData *mime = photoDialog_ ? QGuiApplication::clipboard()->mimeData() : nullptr;
+        if (mime && HoldsPhoto(*mime)) return AskForPhoto(PhotoIn(*mime));
+        AskForValue(PastedText(), colorcode::Marking::Value);
     });
     // The same dialog for the code on a chip resistor, its box checked
     // (Ctrl+D: В on a Cyrillic layout; Ctrl+M would be Ctrl+V there).
@@ -429,7 +431,9 @@ QPoint TForm1::BelowReadout() const {
 }
 
 // The check from the keyboard: shown as its tooltip would be, until Esc, a
-// click or the next key.
+// click or the next key. It lies wholly on the work area, its long lines
+// wrapped where it would be wider, and lets the mouse through: the click
+// that hides it also does what it clicked (it may lie over "About").
 void TForm1::ShowCheck() {
     if (!checkText_.isEmpty()) ShowNote(checkText_);
 }
@@ -449,17 +453,23 @@ void TForm1::ShowNote(const QString &text) {
         checkNote_->setTextFormat(Qt::PlainText);
     }
     checkNote_->setText(text);
-    checkNote_->adjustSize();
-    checkNote_->move(BelowReadout());
+    // (Its own size, not adjustSize's, which stops at two thirds of the screen.)
+    checkNote_->setWordWrap(false);
+    QSize size = checkNote_->sizeHint();
+    const QRect area = screen()->availableGeometry();
+    if (size.width() > area.width()) {
+        checkNote_->setWordWrap(true);
+        size = QSize(area.width(), checkNote_->heightForWidth(area.width()));
+    }
+    checkNote_->resize(size);
+    checkNote_->move(OnWorkArea(QRect(BelowReadout(), size), area).topLeft());
     if (!checkNote_->isVisible()) qApp->installEventFilter(this);
     checkNote_->show();
-    // On the screen whole, as a tooltip keeps itself: a long line moves it
-    // left (measured shown, with any frame the platform gives it).
-    const QRect room = screen()->availableGeometry();
-    const QRect note = checkNote_->frameGeometry();
-    if (note.right() > room.right())
-        checkNote_->move(std::max(room.left(), note.left() - (note.right() - room.right())),
-                         note.top());
+    // Set anew at each showing: on X11, Qt 6.4 does not keep a window's
+    // input passing through from one showing (and size) to the next.
+    QWindow *window = checkNote_->windowHandle();
+    window->setFlag(Qt::WindowTransparentForInput, false);
+    window->setFlag(Qt::WindowTransparentForInput, true);
 }
 
 // The colours the lists show now, band by band.
@@ -469,6 +479,16 @@ colorcode::Reading TForm1::CurrentReading() const {
     for (std::size_t band = 0; band < count; ++band)
         if (const auto row = rows_[band].list->PickedRow()) reading.bands[band] = row->colour;
     return reading;
+}
+
+// What Ctrl+V reads from the clipboard, the one reader of it for the paste:
+// its plain text. Asked for as plain text alone: from an owner that never
+// answers, Qt's QClipboard::text() waits for the list of formats once for
+// each text format it tries (three waits of 5 s); asked for one subtype it
+// waits once.
+QString TForm1::PastedText() {
+    QString subtype = QStringLiteral("plain");
+    return QGuiApplication::clipboard()->text(subtype).trimmed();
 }
 
 // What Ctrl+C and Ctrl+Shift+C copy; nothing while there is nothing to copy.

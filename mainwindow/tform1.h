@@ -139,6 +139,7 @@ private:
     void NameBands();
     colorcode::Reading CurrentReading() const;
     static void Copy(const QString &text);
+    static QString PastedText();
     void AskForValue(const QString &text,
                      std::optional<colorcode::Marking> marking = std::nullopt);
     void AskForPhoto(const PhotoSource &photo);

@@ -4,47 +4,35 @@
 
 #include <QGuiApplication>
 #include <QMargins>
+#include <QRect>
 #include <QScreen>
 #include <QWidget>
 #include <QtMath>
+
 #include <optional>
 
 #ifdef OHMTRAIL_HAVE_XCB
-#include <qguiapplication_platform.h>
-#include <xcb/xcb.h>
-
 #include <QAbstractNativeEventFilter>
 #include <QCoreApplication>
 #include <QList>
 #include <QPointer>
+
 #include <cstdlib>
 #include <cstring>
+
+#include <qguiapplication_platform.h>
+#include <xcb/xcb.h>
 #endif
 
 namespace {
 
-// A frame larger than the work area (a high scale on a small screen) starts
-// at its top-left corner, so that the title bar and the left edge are within
-// reach; one that fits is moved onto it where it juts out.
-QRect OnWorkArea(QRect framed, const QRect &area) {
-    if (framed.width() > area.width())
-        framed.moveLeft(area.left());
-    else if (framed.right() > area.right())
-        framed.moveRight(area.right());
-    if (framed.left() < area.left()) framed.moveLeft(area.left());
-    if (framed.height() > area.height())
-        framed.moveTop(area.top());
-    else if (framed.bottom() > area.bottom())
-        framed.moveBottom(area.bottom());
-    if (framed.top() < area.top()) framed.moveTop(area.top());
-    return framed;
-}
+enum class Fit { Keep, Fill };  // the window's size as it is, or filling the work area
 
 // Places the window centred with the frame the manager gives it (in device
 // pixels, as the manager speaks: rounded up to the window's own pixels, so
-// that the whole frame lies where it is meant to). The window's geometry,
-// unlike its position, leaves the frame out, so the manager keeps it there.
-enum class Fit { Keep, Fill };  // the window's size as it is, or filling the work area
+// that the whole frame lies where it is meant to), sized first where it is
+// to fill the work area. The window's geometry, unlike its position, leaves
+// the frame out, so the manager keeps it there.
 
 void PlaceCentred(QWidget *window, const QMargins &deviceFrame, Fit fit = Fit::Keep) {
     const QScreen *screen = window->screen();
@@ -182,6 +170,16 @@ FrameToUse AskForFrame(QWidget *window) {
 #endif
 
 }  // namespace
+
+QRect OnWorkArea(QRect rect, const QRect &area) {
+    if (rect.width() > area.width()) rect.moveLeft(area.left());
+    else if (rect.right() > area.right()) rect.moveRight(area.right());
+    if (rect.left() < area.left()) rect.moveLeft(area.left());
+    if (rect.height() > area.height()) rect.moveTop(area.top());
+    else if (rect.bottom() > area.bottom()) rect.moveBottom(area.bottom());
+    if (rect.top() < area.top()) rect.moveTop(area.top());
+    return rect;
+}
 
 namespace {
 

@@ -5,6 +5,7 @@
 // decoration, as a window placed "at the desktop's centre" must look.
 #pragma once
 
+class QRect;
 class QWidget;
 
 // Moves the top-level `window`, not yet shown, so that its frame will be
@@ -22,3 +23,7 @@ void CentreOnDesktop(QWidget *window);
 // there; sized and placed again when the window manager says its frame, as
 // CentreOnDesktop does.
 void FillWorkArea(QWidget *window);
+
+// `rect` moved onto `area` where it juts out; one wider or taller than the
+// area starts at its left or top edge (title bar and left edge in reach).
+QRect OnWorkArea(QRect rect, const QRect &area);

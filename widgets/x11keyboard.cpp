@@ -7,6 +7,7 @@
 #include <QGuiApplication>
 #include <QWidget>
 #include <QWindow>
+
 #include <cstdlib>
 #include <cstring>
 
@@ -95,8 +96,6 @@ void HandBlockedKeysToModal() {
     QCoreApplication::instance()->installNativeEventFilter(&filter);
 }
 #else
-bool HoldsX11InputFocus(const QWidget *) {
-    return false;
-}
+bool HoldsX11InputFocus(const QWidget *) { return false; }
 void HandBlockedKeysToModal() {}
 #endif

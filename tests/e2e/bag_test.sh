@@ -64,3 +64,56 @@ copied=$(clipboard)
 grep -q '^С другого конца: 249 Ом ±1% (ряд E48)$' <<<"$copied" ||
     fail "Ctrl+Shift+C: no other end in \"$copied\""
 echo "ok: Ctrl+Shift+C copies the whole check ($(wc -l <<<"$copied") lines)"
+
+# show_long_check: 1,7 кОм ±5% (in no series: the check's lines are long)
+# picked, its check shown from the menu; sets NOTE to its window, and NX NY
+# NW NH to its place, which must lie wholly on the screen.
+show_long_check() {
+    choose_bands 4
+    pick 1 Коричневый
+    pick 2 Фиолетовый
+    pick 3 Красный
+    pick 4 Золотистый
+    xdotool key Menu
+    wait_for_popup >/dev/null || fail "no context menu by the Menu key"
+    # (Up from the top: the last entry, "Проверка номинала"; the other end
+    # is greyed here, gold can't be a first digit.)
+    xdotool key Up Return
+    NOTE=""
+    for _ in $(seq "$POLLS"); do
+        NOTE=$(popup_window)
+        [ -n "$NOTE" ] && break
+        sleep 0.05
+    done
+    [ -n "$NOTE" ] || fail "the long check did not show"
+    read -r NX NY NW NH < <(window_geometry "$NOTE")
+    local sw sh
+    read -r sw sh < <(xdpyinfo | awk '/dimensions:/ { sub("x", " ", $2); print $2 }')
+    [ "$NX" -ge 0 ] && [ "$NY" -ge 0 ] && [ $((NX + NW)) -le "$sw" ] && [ $((NY + NH)) -le "$sh" ] ||
+        fail "the long check, $NW x $NH at $NX,$NY, runs off the $sw x $sh screen"
+    echo "ok: the long check lies on the $sw x $sh screen, $NW x $NH at $NX,$NY"
+}
+
+# The window centred on 1024x768: the note lies over "About", which a click
+# still presses (hiding the note too).
+show_long_check
+read -r ax ay < <(place about)
+read -r ox oy < <(window_origin "$APP_WINDOW")
+[ $((ox + ax)) -ge "$NX" ] && [ $((ox + ax)) -lt $((NX + NW)) ] &&
+    [ $((oy + ay)) -ge "$NY" ] && [ $((oy + ay)) -lt $((NY + NH)) ] ||
+    fail "the long check does not lie over \"About\" here: the click below tests nothing"
+click about
+wait_for_dialog About "a click on \"About\" under the check"
+wait_for_no_popup
+xdotool key Return
+expect_closed "Enter"
+unwrapped=$NH
+
+# At scale 2 on a screen narrower than the note would be: its lines wrap,
+# so it is taller than twice the unwrapped note, and whole on the screen.
+start_display 1090x800
+UI_SCALE=2 QT_SCALE_FACTOR=2 start_app "$1"
+UI_SCALE=2 show_long_check
+[ "$NH" -gt $((2 * unwrapped)) ] ||
+    fail "at scale 2 the long check is $NW x $NH, not wrapped (unwrapped at scale 1: $unwrapped high)"
+echo "ok: at scale 2 the long check wraps, $NW x $NH"
