@@ -465,6 +465,9 @@ void TForm1::ShowNote(const QString &text) {
     checkNote_->move(OnWorkArea(QRect(BelowReadout(), size), area).topLeft());
     if (!checkNote_->isVisible()) qApp->installEventFilter(this);
     checkNote_->show();
+    // Again with the frame the platform gives it, known once shown (a
+    // window's position is its frame's).
+    checkNote_->move(OnWorkArea(checkNote_->frameGeometry(), area).topLeft());
     // Set anew at each showing: on X11, Qt 6.4 does not keep a window's
     // input passing through from one showing (and size) to the next.
     QWindow *window = checkNote_->windowHandle();

@@ -76,9 +76,9 @@ show_long_check() {
     pick 4 Золотистый
     xdotool key Menu
     wait_for_popup >/dev/null || fail "no context menu by the Menu key"
-    # (Up from the top: the last entry, "Проверка номинала"; the other end
-    # is greyed here, gold can't be a first digit.)
-    xdotool key Up Return
+    # (Up from the top: the last entry, "Новый резистор", then "Список
+    # номиналов…", "Прочесть по фото…" and "Проверка номинала".)
+    xdotool key Up Up Up Up Return
     NOTE=""
     for _ in $(seq "$POLLS"); do
         NOTE=$(popup_window)
