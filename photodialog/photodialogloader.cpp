@@ -10,28 +10,31 @@
 
 namespace {
 
+struct Dialog {
+    AskPhotoFunction ask = nullptr;
+    QString path;
+};
+
 // The module lies beside the photo module, found from the program's folder
 // in the installed tree and the build tree alike; it stays loaded.
-AskPhotoFunction LoadDialog(QString &path) {
+Dialog LoadDialog() {
     static QLibrary module(QCoreApplication::applicationDirPath() + QLatin1Char('/') +
                            QLatin1String(OHMTRAIL_PHOTO_DIALOG_MODULE));
-    path = module.fileName();
-    return reinterpret_cast<AskPhotoFunction>(module.resolve(kAskPhotoSymbol));
+    return {reinterpret_cast<AskPhotoFunction>(module.resolve(kAskPhotoSymbol)), module.fileName()};
 }
 
 }  // namespace
 
 std::optional<colorcode::Reading> AskPhotoDialog(QWidget *owner, const PhotoSource &photo) {
-    QString path;
-    static const AskPhotoFunction ask = LoadDialog(path);
-    if (!ask) {
+    static const Dialog dialog = LoadDialog();
+    if (!dialog.ask) {
         QMessageBox::warning(owner, QStringLiteral("Прочесть по фото"),
-                             QStringLiteral("Модуль чтения фото не загрузить (%1): прочесть фото "
-                                            "нельзя.")
-                                 .arg(path.isEmpty() ? QLatin1String(OHMTRAIL_PHOTO_DIALOG_MODULE) : path));
+                             QStringLiteral("Модуль окна «Прочесть по фото» не загрузить (%1): "
+                                            "прочесть фото нельзя.")
+                                 .arg(dialog.path));
         return std::nullopt;
     }
     colorcode::Reading bands;
-    if (!ask(owner, &photo, &bands)) return std::nullopt;
+    if (!dialog.ask(owner, &photo, &bands)) return std::nullopt;
     return bands;
 }

@@ -7,8 +7,8 @@
 
 namespace {
 
-// Beside the program, as the installed tree and the build tree both lay it
-// out: the program's folder and the module's path from there.
+// In the program's library folder, which the installed tree and the build
+// tree both lay out alike: found from the program's folder.
 QString ModulePath() {
     return QCoreApplication::applicationDirPath() + QLatin1Char('/') +
            QLatin1String(OHMTRAIL_PHOTO_MODULE);

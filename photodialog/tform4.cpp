@@ -98,7 +98,16 @@ std::optional<colorcode::Reading> TForm4::Ask(const PhotoSource &photo) {
         sized_ = true;
     }
     ui->Button1->setFocus();
-    if (exec() != QDialog::Accepted) return std::nullopt;
+    const bool accepted = exec() == QDialog::Accepted;
+    // The photo (tens of megabytes decoded) is not kept once the dialog is
+    // closed; a reading still under way is dropped when it ends.
+    ++latest_;
+    readingUnderWay_ = false;
+    source_ = {};
+    photo_ = {};
+    result_ = {};
+    ui->PhotoView1->SetPhoto({});
+    if (!accepted) return std::nullopt;
     return reading_;
 }
 

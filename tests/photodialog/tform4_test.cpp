@@ -448,6 +448,7 @@ TEST_F(PhotoDialogTest, CancelLeavesTheWindow) {
     const QString value = ui().Label12->text();
     Read(kPhoto, [&] { Click(dui().Button2); });
     EXPECT_EQ(ui().Label12->text(), value);
+    EXPECT_EQ(dui().PhotoView1->MarkAt(0), std::nullopt) << "the photo let go once closed";
     EXPECT_EQ(ui().ComboBox1->currentText(), EntryText(Colour::Red));
     EXPECT_EQ(ui().ComboBox2->currentIndex(), -1);
     // Nor is anything learned.
