@@ -30,6 +30,7 @@ constexpr Word kWords[] = {
     {U"green", Green},   {U"gn", Green},      {U"grn", Green},
     {U"blue", Blue},     {U"bu", Blue},       {U"blu", Blue},
     {U"violet", Violet}, {U"purple", Violet}, {U"vt", Violet},    {U"vio", Violet},
+    {U"vi", Violet},
     {U"grey", Grey},     {U"gray", Grey},     {U"gy", Grey},      {U"gry", Grey},
     {U"white", White},   {U"wh", White},      {U"wht", White},
     {U"gold", Gold},     {U"au", Gold},       {U"gd", Gold},      {U"gld", Gold},

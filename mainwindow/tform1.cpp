@@ -11,6 +11,7 @@
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QIcon>
 #include <QImageReader>
@@ -257,6 +258,12 @@ void TForm1::PickBand(int band) {
     if (const auto row = rows_[band].list->PickedRow()) {
         rows_[band].band->setFillColor(row->drawing);
         bandColour_[band] = row->colour;
+        NameBands();
+    } else if (bandColour_[band]) {
+        // A band set blank (bands applied without a tolerance: three colour
+        // words, a photo of such a part) is drawn as at start, as its list shows.
+        rows_[band].band->setFillColor(freshFill_[band]);
+        bandColour_[band].reset();
         NameBands();
     }
     StoreBandState();
@@ -527,8 +534,11 @@ void TForm1::OpenPhoto() {
     dialog.setNameFilters({QStringLiteral("Изображения (%1)").arg(patterns.join(QLatin1Char(' '))),
                            QStringLiteral("Все файлы (*)")});
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return;
-    photoFolder_ = dialog.directory().absolutePath();
-    AskForPhoto(PhotoSource{dialog.selectedFiles().constFirst(), {}, {}});
+    // The picked file's folder: a path typed in the name field may lie
+    // elsewhere than the folder shown.
+    const QString file = dialog.selectedFiles().constFirst();
+    photoFolder_ = QFileInfo(file).absolutePath();
+    AskForPhoto(PhotoSource{file, {}, {}});
 }
 
 void TForm1::dragEnterEvent(QDragEnterEvent *event) {

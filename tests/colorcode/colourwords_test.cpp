@@ -43,7 +43,7 @@ const WordCase kWordCases[] = {
     {"BlueRu", "голубой", Blue},      {"BlueSiniy", "синий", Blue},   {"BlueSinyaya", "Синяя", Blue},
     {"BlueCut", "гол.", Blue},
     {"Violet", "violet", Violet},     {"Purple", "purple", Violet},   {"VioletVT", "VT", Violet},
-    {"VioletRu", "фиолетовый", Violet}, {"VioletCut", "фиол.", Violet},
+    {"VioletRu", "фиолетовый", Violet}, {"VioletCut", "фиол.", Violet}, {"VioletVi", "Vi", Violet},
     {"Grey", "grey", Grey},           {"Gray", "Gray", Grey},         {"GreyGY", "GY", Grey},
     {"GreyRu", "серый", Grey},        {"GreyCut", "сер.", Grey},      {"GreyFem", "серая", Grey},
     {"White", "white", White},        {"WhiteWH", "WH", White},       {"WhiteWht", "wht", White},

@@ -163,4 +163,33 @@ TEST_F(FormTest, AThreeBandPartAfterAnother) {
         << ui().Label12->toolTip().toStdString();
 }
 
+// Bands applied without a tolerance (three colour words, a photo of such a
+// part) after a tolerance was shown: the tolerance band is drawn blank as
+// its list shows, not in the colour it had.
+TEST_F(FormTest, BandsAppliedWithoutAToleranceDrawItBlank) {
+    TForm1 fresh;
+    for (const BandCount count : {Four, Five}) {
+        SCOPED_TRACE(count == Four ? "four bands" : "five bands");
+        if (count == Five) fresh.Controls().RadioGroup1Item1->click();
+        const std::size_t tolerance = colorcode::ToleranceBand(count);
+        Reading with{count, {Colour::Yellow, Colour::Violet, Colour::Red, Colour::Gold}};
+        if (count == Five) with = {count, {Colour::Yellow, Colour::Violet, Colour::Black,
+                                           Colour::Brown, Colour::Brown}};
+        form->ApplyBands(with);
+        Reading without = with;
+        without.bands[tolerance].reset();
+        form->ApplyBands(without);
+        const auto drawn = [&](const Ui::TForm1 &w) {
+            return std::array<ShapeWidget *, 5>{w.Shape2, w.Shape3, w.Shape4, w.Shape5,
+                                                w.Shape6}[tolerance];
+        };
+        const std::array<QComboBox *, 5> lists{ui().ComboBox1, ui().ComboBox2, ui().ComboBox3,
+                                               ui().ComboBox4, ui().ComboBox5};
+        EXPECT_EQ(lists[tolerance]->currentIndex(), -1);
+        EXPECT_EQ(drawn(ui())->fillColor(), drawn(fresh.Controls())->fillColor());
+        EXPECT_EQ(drawn(ui())->accessibleName(), drawn(fresh.Controls())->accessibleName());
+        EXPECT_EQ(ui().Label13->text(), QString());
+    }
+}
+
 }  // namespace

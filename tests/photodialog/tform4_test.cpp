@@ -780,7 +780,11 @@ TEST_F(PhotoDialogTest, CtrlOOpensAFileDialog) {
                 EXPECT_TRUE(QTest::qWaitFor([this] { return !dialog->IsReading(); }));
                 Click(dui().Button2);
             });
-            files->selectFile(file);
+            // The whole path typed in the name field, as a user may: the
+            // folder shown stays where it was.
+            auto *name = files->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
+            EXPECT_NE(name, nullptr);
+            if (name) name->setText(file);
             QMetaObject::invokeMethod(files, "accept");
         });
         const int showings = watch->showings;
