@@ -199,6 +199,8 @@ const CauseCase kCauses[] = {
     {"NoToleranceBand", "10k/20%", Cause::NoToleranceBand, ""},
     {"NoSuchTolerance", "10k/3%/0402", Cause::NoSuchTolerance, ""},
     {"NoValue", "75V 0.1W", Cause::NoValue, ""},
+    {"NoValueButASizeCode", "1206 75V", Cause::NoValue, ""},
+    {"ASizeCodeAloneIsItsValue", "1206", Cause::TooManyDigits, ""},
     {"NoCode", "0,25 Вт", Cause::NoCode, "", Marking::SmdCode},
     {"NotFitted", "DNP", Cause::NotFitted, "DNP"},
     {"NotFittedInARow", "R7;10k;0402;DNP", Cause::NotFitted, "DNP"},
