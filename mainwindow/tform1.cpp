@@ -148,13 +148,10 @@ TForm1::TForm1(QWidget *parent)
     // the clipboard's text to start from.
     valueAction_ =
         windowAction(QStringLiteral("Цвета по номиналу…"), Qt::CTRL | Qt::Key_L, u'Д');
-    // The dialog starts from the reading shown; both open it for a value,
-    // the box unchecked whatever a code's entry left.
-    connect(valueAction_, &QAction::triggered, this,
-            [this] { AskForValue(readingLine_, colorcode::Marking::Value); });
-    connect(windowAction(QString(), QKeySequence::Paste, u'М'), &QAction::triggered, this, [this] {
-        AskForValue(QGuiApplication::clipboard()->text().trimmed(), colorcode::Marking::Value);
-    });
+    // The dialog starts from the reading shown.
+    connect(valueAction_, &QAction::triggered, this, [this] { AskForValue(readingLine_); });
+    connect(windowAction(QString(), QKeySequence::Paste, u'М'), &QAction::triggered, this,
+            [this] { AskForValue(QGuiApplication::clipboard()->text().trimmed()); });
     // The same dialog for the code on a chip resistor, its box checked
     // (Ctrl+D: В on a Cyrillic layout; Ctrl+M would be Ctrl+V there).
     codeAction_ =

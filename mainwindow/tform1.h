@@ -124,8 +124,10 @@ private:
     void NameBands();
     colorcode::Reading CurrentReading() const;
     static void Copy(const QString &text);
+    // (Ctrl+L and Ctrl+V ask for a value: the box unchecked, whatever a
+    // code's entry left.)
     void AskForValue(const QString &text,
-                     std::optional<colorcode::Marking> marking = std::nullopt);
+                     std::optional<colorcode::Marking> marking = colorcode::Marking::Value);
     void ShowContextMenu(const QPoint &globalPos);
     QPoint UnderFocus() const;
     void UseReadableColours();
