@@ -75,7 +75,7 @@ std::optional<Decimal> Cursor::TakeNumber(bool scientific) {
             const Cursor before = *this;
             if (const auto space = TakeGroupSpace()) {
                 const std::string group = TakeDigits();
-                if (group.size() == 3 && !AtUnitOfPower()) {
+                if (group.size() == 3 && !AtUnitOfAnother()) {
                     whole += group;
                     groupSpace = *space;
                     continue;
@@ -111,12 +111,13 @@ std::optional<Decimal> Cursor::TakeNumber(bool scientific) {
     return number;
 }
 
-bool Cursor::AtUnitOfPower() const {
+bool Cursor::AtUnitOfAnother() const {
     Cursor unit = *this;
     unit.SkipSpaces();
-    if (!unit.Take("m")) unit.Take("\u043C");                                         // м
-    return unit.TakeAnyCase("w") || ((unit.Take("\u0412") || unit.Take("\u0432")) &&  // В в
-                                     (unit.Take("\u0442") || unit.Take("\u0422")));   // т Т
+    if (unit.TakeAnyCase("ppm") || unit.Take("mm") || unit.Take("\u043C\u043C")) return true;  // мм
+    if (unit.Take("V") || unit.Take("v")) return true;
+    if (!unit.Take("m")) unit.Take("\u043C");                                    // м
+    return unit.TakeAnyCase("w") || unit.Take("\u0412") || unit.Take("\u0432");  // В в: Вт, В
 }
 
 std::int64_t Cursor::TakePowerOfTen() {

@@ -58,15 +58,17 @@ public:
     std::string TakeDigits();
 
     // A number: digits (a group of one to three, then groups of exactly
-    // three after single spaces: 4 700, 1 000 000; a group followed by a
-    // unit of power is a power of its own: 470 250mW), then optionally a comma
+    // three after single spaces: 4 700, 1 000 000; a group followed by the
+    // unit of another part is that part: 470 250mW, 170 100ppm), then
+    // optionally a comma
     // or point and more digits, and where `scientific`, a power of ten after
     // e or E (4,7e3, 2.2E-1).
     std::optional<Decimal> TakeNumber(bool scientific = false);
 
 private:
-    // W, mW, Вт or мВт ahead, perhaps after white space.
-    bool AtUnitOfPower() const;
+    // A unit of another part ahead, perhaps after white space: of power (W,
+    // mW, Вт, мВт), voltage (V, В), size (mm, мм), or ppm.
+    bool AtUnitOfAnother() const;
 
     // e or E, an optional sign and digits: their power of ten (a power far
     // beyond any resistor's held at ±9999); 0, taking nothing, where none.

@@ -341,7 +341,11 @@ std::optional<Part> ReadPackage(Cursor &in, const PartPlace &place) {
     if (!LetterAt(in) && !in.NextIsDigit()) return std::nullopt;
     Cursor at = in;
     const bool r = at.Take("R");
+    // Size codes are four or five digits.
+    std::size_t digits = 0;
+    while (digits < at.Rest().size() && IsDigit(at.Rest()[digits])) ++digits;
     for (const std::string_view code : kSizeCodes) {
+        if (code.size() != digits) continue;
         Cursor after = at;
         if (!after.Take(code) || after.NextIsDigit()) continue;
         Part part = PartOf(PartKind::Package);

@@ -74,6 +74,13 @@ bool HasDecimalPoint(std::string_view text) {
     return false;
 }
 
+// Whether bands write the value (1210 = 1,21 кОм; not 1206).
+bool BandsWrite(const Value &value) {
+    return !value.refusal &&
+           std::holds_alternative<Reading>(BandsOfValue(value.number.digits, value.number.exponent,
+                                                        BandCount::Four, false, std::nullopt));
+}
+
 // Two values that say the same (a row's value column and its description).
 bool SameValue(const Value &a, const Value &b) {
     const auto stripped = [](const Decimal &d) {
@@ -212,7 +219,8 @@ std::variant<LineParts, Refusal> Sorted(std::string_view text, const std::vector
                 break;
             case PartKind::Package:
             case PartKind::Designator:
-                if (part.value)
+                // (A size code no bands write, 1206, is only a package.)
+                if (part.value && (part.kind == PartKind::Designator || BandsWrite(*part.value)))
                     (part.kind == PartKind::Designator ? designators : sizeCodes).push_back(&part);
                 if (part.kind == PartKind::Designator)
                     line.designators.push_back(part.named);
@@ -231,9 +239,12 @@ std::variant<LineParts, Refusal> Sorted(std::string_view text, const std::vector
                                    next = TextOf(text, *candidates[1]);
             return Refuse(Cause::TwoValues, next, {Quoted(first), Quoted(next)});
         }
-        if (candidates.empty())
+        // A size code alone is the value it says, written or not (1206: too
+        // many digits).
+        const bool alone = parts.size() == 1 && parts.front().value;
+        if (candidates.empty() && !alone)
             return Refuse(marking == Marking::SmdCode ? Cause::NoCode : Cause::NoValue);
-        const Part &chosen = *candidates.front();
+        const Part &chosen = alone ? parts.front() : *candidates.front();
         if (chosen.value->refusal) return *chosen.value->refusal;
         line.value = &chosen;
         std::erase(line.setAside, chosen.named);

@@ -199,6 +199,8 @@ const CauseCase kCauses[] = {
     {"NoToleranceBand", "10k/20%", Cause::NoToleranceBand, ""},
     {"NoSuchTolerance", "10k/3%/0402", Cause::NoSuchTolerance, ""},
     {"NoValue", "75V 0.1W", Cause::NoValue, ""},
+    {"NoValueButASizeCode", "1206 75V", Cause::NoValue, ""},
+    {"ASizeCodeAloneIsItsValue", "1206", Cause::TooManyDigits, ""},
     {"NoCode", "0,25 Вт", Cause::NoCode, "", Marking::SmdCode},
     {"NotFitted", "DNP", Cause::NotFitted, "DNP"},
     {"NotFittedInARow", "R7;10k;0402;DNP", Cause::NotFitted, "DNP"},
@@ -379,6 +381,56 @@ const Extra kExtras[] = {{"0402", "0402"},
                          {"3,2 × 2,5 мм", "3,2 × 2,5 мм"},
                          {"SMD", "SMD"}};
 
+// A reading's value and tolerance as the readout writes them ("4,7 кОм
+// ±5%"), in the RKM form ("4k7 5%"), with a point and a prefix ("4.7k
+// +/-5%") or in ohms the English way ("4700 Ohm ±5%").
+std::string ValueWritten(const Reading &reading, std::size_t way) {
+    if (way == 0) return *ReadingLine(reading);
+    const Nominal value = *ValueOf(reading);
+    const auto tolerance = reading.bands[ToleranceBand(reading.count)];
+    const std::string percent =
+        tolerance ? std::string(colorcode::Describe(*tolerance).toleranceText) : std::string();
+    // digits × 10^exponent as whole and fraction, for a power of ten `power`.
+    const auto split = [&](int power, std::string &whole, std::string &fraction) {
+        std::string digits = std::to_string(value.significand);
+        const int exponent = value.exponent - power;
+        if (exponent >= 0) {
+            whole = digits + std::string(static_cast<std::size_t>(exponent), '0');
+            fraction.clear();
+        } else {
+            const auto places = static_cast<std::size_t>(-exponent);
+            if (digits.size() <= places) digits.insert(0, places - digits.size() + 1, '0');
+            whole = digits.substr(0, digits.size() - places);
+            fraction = digits.substr(digits.size() - places);
+        }
+        while (!fraction.empty() && fraction.back() == '0') fraction.pop_back();
+    };
+    // The prefix of the value's thousands: 4,7 кОм is 4.7 k.
+    long double ohms = static_cast<long double>(value.significand);
+    for (int p = value.exponent; p > 0; --p) ohms *= 10;
+    for (int p = value.exponent; p < 0; ++p) ohms /= 10;
+    const int power = ohms >= 1e9L ? 9 : ohms >= 1e6L ? 6 : ohms >= 1e3L ? 3 : 0;
+    const char *letter = power == 9 ? "G" : power == 6 ? "M" : power == 3 ? "k" : "R";
+    std::string whole, fraction;
+    std::string text;
+    if (way == 1) {
+        split(power, whole, fraction);
+        text = (whole == "0" ? std::string() : whole) + letter + fraction;
+        if (!percent.empty()) text += " " + percent.substr(std::string_view("±").size());
+    } else if (way == 2) {
+        split(power, whole, fraction);
+        text = whole + (fraction.empty() ? "" : "." + fraction) + (power ? letter : "");
+        if (!percent.empty()) text += " +/-" + percent.substr(std::string_view("±").size());
+    } else {
+        split(0, whole, fraction);
+        text = whole + (fraction.empty() ? "" : "." + fraction) + " Ohm";
+        if (!percent.empty()) text += " " + percent;
+    }
+    // The tolerance's comma, as the English writer has it.
+    if (way == 2 || way == 3) std::replace(text.begin(), text.end(), ',', '.');
+    return text;
+}
+
 // Every reading, written with the fields a parts list writes around it
 // (packages, voltages, power, a description before and after, slashes,
 // a row), comes back as exactly its bands with the set-aside line naming
@@ -399,8 +451,8 @@ TEST(PartsListLine, EveryReadingWithFieldsAroundItComesBack) {
             for (std::size_t band = 0; band < roles.size(); ++band)
                 reading.bands[band] = Entries(roles[band])[at[band]];
             if (below(2)) reading.bands[roles.size() - 1] = none;
-            // The value as the readout writes it, among one to three extras.
-            std::vector<std::string> fields{*ReadingLine(reading)};
+            // The value written one of four ways, among one to three extras.
+            std::vector<std::string> fields{ValueWritten(reading, below(4))};
             std::vector<const Extra *> chosen;  // each kind once: one power
             const std::size_t extraCount = 1 + below(3);
             for (std::size_t i = 0; i < extraCount; ++i) {
