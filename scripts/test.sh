@@ -10,12 +10,21 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh --test
 
+# Each of the two builds (they run side by side) takes as many jobs as there
+# are processors, as long as each job has 1.5 GiB of the memory free at the
+# start (a sanitizer build's largest test file takes 0.9), and starts no
+# new job while the machine's load is above its processors: several of these
+# commands at once, or other work beside one, slow it down rather than run
+# the machine out of memory.
+free_gib=$(awk '/^MemAvailable:/ { print int($2 / 1048576) }' /proc/meminfo)
+jobs=$(( free_gib / 3 < $(nproc) ? free_gib / 3 : $(nproc) ))
+[ "$jobs" -ge 1 ] || jobs=1
 build_tree() {  # build_tree BUILD_DIR [CMAKE_ARGS...]
     local build=$1
     shift
     # The plain build's settings are scripts/run.sh's, and the tests.
     scripts/configure.sh "$build" -DBUILD_TESTING=ON "$@"
-    cmake --build "$build" --parallel "$(nproc)"
+    cmake --build "$build" --parallel "$jobs" -- -l "$(nproc)"
 }
 run_tests() { ctest --test-dir "$1" --output-on-failure --parallel "$(nproc)"; }
 

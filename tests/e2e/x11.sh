@@ -9,10 +9,12 @@ export LC_ALL=C.UTF-8
 # The program's title, from the build (CTest sets it).
 : "${OHMTRAIL_TITLE:?set by CTest from the build}"
 
-# How many times, 50 ms apart, a helper looks for what it waits for (10 s):
-# ample on a loaded two-core machine. Only things that must happen are waited
-# for; a check that something did not happen waits for a later event instead.
-POLLS=200
+# How many times, 50 ms apart, a helper looks for what it waits for (30 s,
+# and longer where each look is slow): ample on a machine loaded far past its
+# processors. Only things that must happen are waited for, so the wait costs
+# nothing where they do; a check that something did not happen waits for a
+# later event instead.
+POLLS=600
 
 # What the program printed (sanitizer reports among it), shown on failure.
 APP_LOG=$(mktemp)
@@ -143,10 +145,10 @@ start_app() {
     "$@" >>"$APP_LOG" 2>&1 &
     APP_PID=$!
     _track "$APP_PID"
-    # Looked for every 50 ms for 20 s (xdotool's own --sync looks only every
-    # half second, and a start takes a tenth of that).
+    # Looked for every 50 ms (xdotool's own --sync looks only every half
+    # second, and a start takes a tenth of that).
     APP_WINDOW=
-    for _ in $(seq $((POLLS * 2))); do
+    for _ in $(seq "$POLLS"); do
         APP_WINDOW=$(xdotool search --onlyvisible --pid "$APP_PID" 2>/dev/null | head -1) || true
         [ -n "$APP_WINDOW" ] && break
         kill -0 "$APP_PID" 2>/dev/null || break
