@@ -137,13 +137,14 @@ struct Window {
     }
 
     // The user chose entry `index` of the band's list (−1: the list's change
-    // event while it shows nothing).
+    // event while it shows nothing, as bands applied without that band send
+    // it: the band is then the design's white, as the list shows).
     void Pick(int band, int index) {
         const std::vector<Colour> entries = Entries(band);
         std::optional<Colour> colour;
         if (index >= 0 && index < static_cast<int>(entries.size())) colour = entries[index];
         shown[band] = colour;
-        if (colour) painted[band] = colour;
+        painted[band] = colour;
         Refresh(false);
     }
 
