@@ -10,18 +10,17 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh --test
 
-# Each of the two builds (they run side by side) takes as many jobs as there
-# are processors, as long as each job has 1.5 GiB of the memory free at the
-# start (a sanitizer build's largest test file takes 0.9), and starts no
-# new job while the machine's load is above its processors: several of these
+# A build takes a job for each processor, the sanitizer build (which runs
+# beside the plain one) as many as have 2 GiB of the memory free at the
+# start each (its largest test file takes 0.9 GiB), and neither starts a new
+# job while the machine's load is above its processors: several of these
 # commands at once, or other work beside one, slow it down rather than run
 # the machine out of memory.
 free_gib=$(awk '/^MemAvailable:/ { print int($2 / 1048576) }' /proc/meminfo)
-jobs=$(( free_gib / 3 < $(nproc) ? free_gib / 3 : $(nproc) ))
-[ "$jobs" -ge 1 ] || jobs=1
-build_tree() {  # build_tree BUILD_DIR [CMAKE_ARGS...]
-    local build=$1
-    shift
+build_tree() {  # build_tree JOBS BUILD_DIR [CMAKE_ARGS...]
+    local jobs=$1 build=$2
+    shift 2
+    [ "$jobs" -ge 1 ] || jobs=1
     # The plain build's settings are scripts/run.sh's, and the tests.
     scripts/configure.sh "$build" -DBUILD_TESTING=ON "$@"
     cmake --build "$build" --parallel "$jobs" -- -l "$(nproc)"
@@ -40,12 +39,13 @@ status=0
 if [ "${OHMTRAIL_SANITIZE:-1}" != 0 ]; then
     log=$(mktemp)
     set -m  # its own process group, so that it can be reniced and ended as a whole
-    build_tree "$sanitize" -DOHMTRAIL_SANITIZE=ON >"$log" 2>&1 &
+    build_tree $(( free_gib / 2 < $(nproc) ? free_gib / 2 : $(nproc) )) "$sanitize" \
+        -DOHMTRAIL_SANITIZE=ON >"$log" 2>&1 &
     sanitize_build=$!
     set +m
     trap 'kill -- -"$sanitize_build" 2>/dev/null || true; rm -f "$log"' EXIT
 fi
-build_tree "$plain"
+build_tree "$(nproc)" "$plain"
 if [ "${OHMTRAIL_SANITIZE:-1}" != 0 ]; then
     renice -n 10 -g "$sanitize_build" >/dev/null 2>&1 || true  # (it may be done already)
 fi
