@@ -32,6 +32,19 @@ constexpr float kPieceReach = 0.5f;
 constexpr double kSmallestSpot = 0.0005;
 // The background's colour is clustered from this many colours.
 constexpr int kClusters = 4;
+// A lamp's core is brighter than the background by this much (L*): on white
+// paper, the paper is no lamp.
+constexpr float kGlareAboveBackground = 3;
+// A shadow on the background is the background in less light: its colour
+// scaled down, to this part of it at the darkest (sRGB), within this of it
+// (ΔE). Deeper is a band's black, or a body's.
+constexpr float kDeepestShadow = 0.6f;
+constexpr float kShadowColour = 7;
+// What is thinner than this (a part of the photo's diagonal) is no shadow.
+constexpr double kThinRim = 0.008;
+// A body merged with its shadow is at most this many times less slender
+// than the body alone.
+constexpr float kShadowWidening = 1.25f;
 
 cv::Mat ToLab(const cv::Mat &rgb)
 {
@@ -59,6 +72,12 @@ cv::Vec3f BackgroundLab(const cv::Mat &lab)
     return centres.at<cv::Vec3f>(largest);
 }
 
+cv::Mat Disc(double diameter)
+{
+    const int d = std::max(3, static_cast<int>(std::lround(diameter)) | 1);
+    return cv::getStructuringElement(cv::MORPH_ELLIPSE, cv::Size(d, d));
+}
+
 cv::Mat DifferenceFrom(const cv::Mat &lab, cv::Vec3f colour)
 {
     cv::Mat diff = lab - cv::Scalar(colour[0], colour[1], colour[2]);
@@ -72,13 +91,13 @@ cv::Mat DifferenceFrom(const cv::Mat &lab, cv::Vec3f colour)
 // Lamp spots: the round regions of very bright cores, and the halo around
 // each, out to about twice its radius. (A streak is the lacquer's sheen
 // along the body, or a white band: the body's, which its colours leave out.)
-cv::Mat Glare(const cv::Mat &lab)
+cv::Mat Glare(const cv::Mat &lab, cv::Vec3f background)
 {
     std::vector<cv::Mat> channels;
     cv::split(lab, channels);
     // (A lead across a spot halves it: each half is round enough, and the
     // two halos make up the whole.)
-    const cv::Mat cores = channels[0] > kGlareCore;
+    const cv::Mat cores = channels[0] > std::max(kGlareCore, background[0] + kGlareAboveBackground);
     cv::Mat labels, stats, centroids;
     const int count = cv::connectedComponentsWithStats(cores, labels, stats, centroids, 8, CV_32S);
     cv::Mat glare = cv::Mat::zeros(labels.size(), CV_8U);
@@ -94,18 +113,38 @@ cv::Mat Glare(const cv::Mat &lab)
     return glare;
 }
 
+// The background's shadows: where the photo is the background's colour in
+// less light (from kDeepestShadow of it up to all of it), as the body casts
+// on paper lit from aside.
+cv::Mat Shadow(const cv::Mat &rgb, const cv::Mat &lab, cv::Vec3f background)
+{
+    cv::Mat backgroundRgb;
+    cv::cvtColor(cv::Mat(1, 1, CV_32FC3, cv::Scalar(background[0], background[1], background[2])),
+                 backgroundRgb, cv::COLOR_Lab2RGB);
+    const cv::Vec3f b = backgroundRgb.at<cv::Vec3f>(0);
+    // How much light each pixel has, as a part of the background's.
+    cv::Mat share;
+    cv::transform(rgb, share, cv::Matx13f(b[0], b[1], b[2]) * (1 / std::max(b.dot(b), 1e-6f)));
+    cv::Mat shaded;
+    cv::transform(share, shaded, cv::Matx31f(b[0], b[1], b[2]));
+    cv::Mat shadedLab, difference;
+    cv::cvtColor(shaded, shadedLab, cv::COLOR_RGB2Lab);
+    cv::Mat diff = lab - shadedLab, squared;
+    cv::multiply(diff, diff, squared);
+    cv::transform(squared, difference, cv::Matx13f(1, 1, 1));
+    cv::Mat shadow = (difference < kShadowColour * kShadowColour) & (share >= kDeepestShadow) & (share < 1);
+    // A shadow is broad and soft; the dark rim of a body against a lit tray
+    // is as dark, but thin, and the body's.
+    cv::morphologyEx(shadow, shadow, cv::MORPH_OPEN, Disc(std::hypot(rgb.cols, rgb.rows) * kThinRim));
+    return shadow;
+}
+
 // How far `p` is from the colours between `a` and `b` (ΔE).
 float FromSegment(cv::Vec3f p, cv::Vec3f a, cv::Vec3f b)
 {
     const cv::Vec3f ab = b - a;
     const float t = std::clamp((p - a).dot(ab) / std::max(ab.dot(ab), 1e-6f), 0.f, 1.f);
     return static_cast<float>(cv::norm(p - (a + t * ab)));
-}
-
-cv::Mat Disc(double diameter)
-{
-    const int d = std::max(3, static_cast<int>(std::lround(diameter)) | 1);
-    return cv::getStructuringElement(cv::MORPH_ELLIPSE, cv::Size(d, d));
 }
 
 bool TouchesBorder(const cv::Mat &stats, int label, cv::Size size)
@@ -235,26 +274,18 @@ Body Measure(const cv::Mat &component, cv::Vec3f background)
     return body;
 }
 
-}  // namespace
-
-std::optional<Body> FindBody(const cv::Mat &rgb)
+// How much longer than wide a body is (a resistor's, three times or so).
+float Slenderness(const Body &body)
 {
-    const cv::Mat lab = ToLab(rgb);
-    const cv::Vec3f background = BackgroundLab(lab);
-    cv::Mat mask = DifferenceFrom(lab, background) > kBodyDifference;
-    // Within a lamp's halo, what is the background lit whiter is no object
-    // (a body reaching into it stays).
-    const cv::Mat glare = Glare(lab);
-    const cv::Vec3f white(100, 0, 0);
-    for (int y = 0; y < mask.rows; ++y)
-        for (int x = 0; x < mask.cols; ++x)
-            if (glare.at<uchar>(y, x) && FromSegment(lab.at<cv::Vec3f>(y, x), background, white) < kHaloColour)
-                mask.at<uchar>(y, x) = 0;
+    return static_cast<float>(cv::norm(body.ends[1] - body.ends[0])) / (2 * body.width);
+}
 
-    // Cut the thin leads off first, then measure the thickest object left
-    // and open with a disc a fraction of its width: what is thinner goes,
-    // the body's waist between its caps stays.
-    const double diagonal = std::hypot(rgb.cols, rgb.rows);
+// The body among the objects of `mask`: the leads cut off first, then the
+// thickest object left opened with a disc a fraction of its width (what is
+// thinner goes, the body's waist between its caps stays).
+std::optional<Body> BodyIn(const cv::Mat &mask, cv::Vec3f background)
+{
+    const double diagonal = std::hypot(mask.cols, mask.rows);
     cv::Mat padded, distance;
     cv::copyMakeBorder(mask, padded, 1, 1, 1, 1, cv::BORDER_CONSTANT, 0);
     cv::distanceTransform(padded, distance, cv::DIST_L2, cv::DIST_MASK_PRECISE);
@@ -279,17 +310,48 @@ std::optional<Body> FindBody(const cv::Mat &rgb)
         return std::nullopt;
     const bool pieced = JoinPieces(opened, component, halfWidth);
 
-    cv::Mat backgroundRgb;
-    cv::cvtColor(cv::Mat(1, 1, CV_32FC3, cv::Scalar(background[0], background[1], background[2])),
-                 backgroundRgb, cv::COLOR_Lab2RGB);
-    Body body = Measure(component, backgroundRgb.at<cv::Vec3f>(0));
+    Body body = Measure(component, background);
     if (pieced) {  // its outline round all its pieces
         std::vector<cv::Point> points;
         cv::findNonZero(component, points);
         cv::convexHull(points, body.outline);
     }
-    if (cv::norm(body.ends[1] - body.ends[0]) < 2 * body.width * 0.8)
+    if (Slenderness(body) < 0.8)
         return std::nullopt;  // no longer than wide: no resistor
+    return body;
+}
+
+}  // namespace
+
+std::optional<Body> FindBody(const cv::Mat &rgb)
+{
+    const cv::Mat lab = ToLab(rgb);
+    const cv::Vec3f background = BackgroundLab(lab);
+    cv::Mat mask = DifferenceFrom(lab, background) > kBodyDifference;
+    // Within a lamp's halo, what is the background lit whiter is no object
+    // (a body reaching into it stays).
+    const cv::Mat glare = Glare(lab, background);
+    const cv::Vec3f white(100, 0, 0);
+    for (int y = 0; y < mask.rows; ++y)
+        for (int x = 0; x < mask.cols; ++x)
+            if (glare.at<uchar>(y, x) && FromSegment(lab.at<cv::Vec3f>(y, x), background, white) < kHaloColour)
+                mask.at<uchar>(y, x) = 0;
+    cv::Mat backgroundRgb;
+    cv::cvtColor(cv::Mat(1, 1, CV_32FC3, cv::Scalar(background[0], background[1], background[2])),
+                 backgroundRgb, cv::COLOR_Lab2RGB);
+    auto body = BodyIn(mask, backgroundRgb.at<cv::Vec3f>(0));
+    // Nor is a shadow on the background an object; but the ends and rim of
+    // a body reflecting the background look the same. The body found
+    // without the shadows where it is much the slenderer: a shadow widens a
+    // body and lengthens it by half its width, a rim taken for shadow
+    // narrows it a little, a cap shortens it.
+    const cv::Mat shadow = Shadow(rgb, lab, background) & mask;
+    if (cv::countNonZero(shadow) == 0)
+        return body;
+    mask.setTo(0, shadow);
+    auto unshaded = BodyIn(mask, backgroundRgb.at<cv::Vec3f>(0));
+    if (!body || (unshaded && Slenderness(*unshaded) > kShadowWidening * Slenderness(*body)))
+        return unshaded;
     return body;
 }
 

@@ -2,7 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The photo reader on photos drawn here: bodies in beige and blue, light
 // warm to cold, shading, glare, noise, blur, coarse levels, rotation and
-// scale, leads; the hard pairs of colours; a line drawn by the user; the
+// scale, leads; white paper with its grain and the body's shadow on it;
+// the hard pairs of colours; a line drawn by the user; the
 // camera's learned colours.
 #include <algorithm>
 #include <cmath>
@@ -70,6 +71,14 @@ Scene With(void (*change)(Scene &))
     return scene;
 }
 
+// The commonest setup at home: a sheet of white paper, lit evenly, the
+// camera's exposure leaving it white.
+void WhitePaper(Scene &scene)
+{
+    scene.background = {1, 1, 1};
+    scene.falloff = 0;
+}
+
 class ReadsDrawnPhoto : public testing::TestWithParam<PhotoCase> {};
 
 // Each photo reads its value first, and none is read wrong as sure.
@@ -134,6 +143,51 @@ INSTANTIATE_TEST_SUITE_P(
                       s.background = {0.3f, 0.36f, 0.48f};
                   })},
         PhotoCase{"dark_background", k4k7, With([](Scene &s) { s.background = {0.2f, 0.2f, 0.22f}; })},
+        PhotoCase{"white_paper", k4k7, With(WhitePaper)},
+        PhotoCase{"white_paper_blue_body", k10k1, With(WhitePaper), 0, kBlue},
+        PhotoCase{"white_paper_shadow", k100, With([](Scene &s) {
+                      WhitePaper(s);
+                      s.shadow = true;
+                  })},
+        PhotoCase{"white_paper_shadow_blue_body", k56k, With([](Scene &s) {
+                      WhitePaper(s);
+                      s.shadow = true;
+                  }), 0, kBlue},
+        PhotoCase{"white_paper_grain", k33k, With([](Scene &s) {
+                      WhitePaper(s);
+                      s.texture = 8;
+                      s.noise = 3;
+                  })},
+        PhotoCase{"white_paper_grain_shadow_blue_body", k4k7, With([](Scene &s) {
+                      WhitePaper(s);
+                      s.texture = 8;
+                      s.shadow = true;
+                  }), 25, kBlue},
+        PhotoCase{"white_paper_overexposed", k56k, With([](Scene &s) {
+                      WhitePaper(s);
+                      s.background = {1.1f, 1.1f, 1.1f};
+                      s.shadow = true;
+                  })},
+        PhotoCase{"white_paper_warm_light", k100, With([](Scene &s) {
+                      WhitePaper(s);
+                      s.light = kWarm;
+                      s.shadow = true;
+                  })},
+        PhotoCase{"white_paper_cold_light_blue_body", k33k, With([](Scene &s) {
+                      WhitePaper(s);
+                      s.light = kCold;
+                  }), 0, kBlue},
+        PhotoCase{"near_white_shaded", k10k1, With([](Scene &s) {
+                      s.background = {0.95f, 0.95f, 0.93f};
+                      s.falloff = 0.25f;
+                      s.shadow = true;
+                      s.noise = 2;
+                  })},
+        PhotoCase{"near_white_shaded_blue_body", k100, With([](Scene &s) {
+                      s.background = {0.95f, 0.95f, 0.93f};
+                      s.falloff = 0.25f;
+                      s.texture = 5;
+                  }), -15, kBlue},
         PhotoCase{"everything", k100, With([](Scene &s) {
                       s.light = kCold;
                       s.glare = true;
