@@ -77,9 +77,11 @@ TForm4::~TForm4() {
         if (worker) worker->wait();
 }
 
+// Under the program's plain name: the application's name is its window
+// title, which would name the folder "-= Ohmtrail =-".
 QString TForm4::DefaultColoursFile() {
-    return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) +
-           QStringLiteral("/camera-colours.tsv");
+    return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) +
+           QStringLiteral("/ohmtrail/camera-colours.tsv");
 }
 
 TForm4 &Form4For(QWidget *owner) {

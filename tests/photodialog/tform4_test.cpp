@@ -806,4 +806,22 @@ TEST_F(PhotoDialogTest, CtrlOOpensAFileDialog) {
     }
 }
 
+// The camera's colours are kept in the user's data folder under the
+// program's plain name, whatever the application is called (the program
+// calls itself by its title, "-= Ohmtrail =-").
+TEST(PhotoDialogFiles, TheCameraColoursUnderOhmtrail) {
+    QTemporaryDir data;
+    const QByteArray oldData = qgetenv("XDG_DATA_HOME");
+    const QString oldName = QCoreApplication::applicationName();
+    qputenv("XDG_DATA_HOME", QFile::encodeName(data.path()));
+    QCoreApplication::setApplicationName(QStringLiteral("-= Ohmtrail =-"));
+    const QString file = TForm4::DefaultColoursFile();
+    QCoreApplication::setApplicationName(oldName);
+    if (oldData.isNull())
+        qunsetenv("XDG_DATA_HOME");
+    else
+        qputenv("XDG_DATA_HOME", oldData);
+    EXPECT_EQ(file, data.path() + QStringLiteral("/ohmtrail/camera-colours.tsv"));
+}
+
 }  // namespace
