@@ -32,14 +32,13 @@ constexpr float kPieceReach = 0.5f;
 constexpr double kSmallestSpot = 0.0005;
 // The background's colour is clustered from this many colours.
 constexpr int kClusters = 4;
-// A lamp's core is brighter than the background by this much (L*): on white
-// paper, the paper is no lamp.
-constexpr float kGlareAboveBackground = 3;
 // A shadow on the background is the background in less light: its colour
 // scaled down, to this part of it at the darkest (sRGB), within this of it
 // (ΔE). Deeper is a band's black, or a body's.
 constexpr float kDeepestShadow = 0.6f;
 constexpr float kShadowColour = 7;
+// A background channel this bright (sRGB) is clipped.
+constexpr float kClipped = 0.98f;
 // What is thinner than this (a part of the photo's diagonal) is no shadow.
 constexpr double kThinRim = 0.008;
 // A body merged with its shadow is at most this many times less slender
@@ -91,13 +90,13 @@ cv::Mat DifferenceFrom(const cv::Mat &lab, cv::Vec3f colour)
 // Lamp spots: the round regions of very bright cores, and the halo around
 // each, out to about twice its radius. (A streak is the lacquer's sheen
 // along the body, or a white band: the body's, which its colours leave out.)
-cv::Mat Glare(const cv::Mat &lab, cv::Vec3f background)
+cv::Mat Glare(const cv::Mat &lab)
 {
     std::vector<cv::Mat> channels;
     cv::split(lab, channels);
     // (A lead across a spot halves it: each half is round enough, and the
     // two halos make up the whole.)
-    const cv::Mat cores = channels[0] > std::max(kGlareCore, background[0] + kGlareAboveBackground);
+    const cv::Mat cores = channels[0] > kGlareCore;
     cv::Mat labels, stats, centroids;
     const int count = cv::connectedComponentsWithStats(cores, labels, stats, centroids, 8, CV_32S);
     cv::Mat glare = cv::Mat::zeros(labels.size(), CV_8U);
@@ -122,11 +121,33 @@ cv::Mat Shadow(const cv::Mat &rgb, const cv::Mat &lab, cv::Vec3f background)
     cv::cvtColor(cv::Mat(1, 1, CV_32FC3, cv::Scalar(background[0], background[1], background[2])),
                  backgroundRgb, cv::COLOR_Lab2RGB);
     const cv::Vec3f b = backgroundRgb.at<cv::Vec3f>(0);
-    // How much light each pixel has, as a part of the background's.
+    // How much light each pixel has, as a part of the background's. A
+    // channel the background fills to the top (red, on white paper under a
+    // warm light) tells nothing of it, and in the shade it may be brighter
+    // than its share: the others tell, where there are others.
+    cv::Vec3f weights = b;
+    std::vector<int> clipped;
+    for (int k = 0; k < 3; ++k)
+        if (b[k] >= kClipped) {
+            weights[k] = 0;
+            clipped.push_back(k);
+        }
+    if (clipped.size() == 3) {
+        weights = b;
+        clipped.clear();
+    }
     cv::Mat share;
-    cv::transform(rgb, share, cv::Matx13f(b[0], b[1], b[2]) * (1 / std::max(b.dot(b), 1e-6f)));
+    cv::transform(rgb, share, cv::Matx13f(weights[0], weights[1], weights[2]) * (1 / std::max(weights.dot(b), 1e-6f)));
     cv::Mat shaded;
     cv::transform(share, shaded, cv::Matx31f(b[0], b[1], b[2]));
+    if (!clipped.empty()) {
+        std::vector<cv::Mat> shadedChannels, channels;
+        cv::split(shaded, shadedChannels);
+        cv::split(rgb, channels);
+        for (int k : clipped)
+            shadedChannels[k] = cv::max(shadedChannels[k], channels[k]);
+        cv::merge(shadedChannels, shaded);
+    }
     cv::Mat shadedLab, difference;
     cv::cvtColor(shaded, shadedLab, cv::COLOR_RGB2Lab);
     cv::Mat diff = lab - shadedLab, squared;
@@ -330,7 +351,7 @@ std::optional<Body> FindBody(const cv::Mat &rgb)
     cv::Mat mask = DifferenceFrom(lab, background) > kBodyDifference;
     // Within a lamp's halo, what is the background lit whiter is no object
     // (a body reaching into it stays).
-    const cv::Mat glare = Glare(lab, background);
+    const cv::Mat glare = Glare(lab);
     const cv::Vec3f white(100, 0, 0);
     for (int y = 0; y < mask.rows; ++y)
         for (int x = 0; x < mask.cols; ++x)

@@ -393,6 +393,41 @@ TEST(UnfamiliarCamera, NeverSure)
     EXPECT_GE(5 * offered, 4 * photos);
 }
 
+// White paper as a user lays it out: grain, the body's soft shadow, a little
+// noise, under a neutral, warm or cold light, beige and blue bodies. None is
+// read wrong as sure, and at least four in five are read right, or are
+// unsure with the right value among the readings offered.
+TEST(WhitePaper, FourInFiveAndNoneWrongAsSure)
+{
+    int good = 0, photos = 0;
+    const cv::Vec3f lights[] = {kNeutral, kWarm, kCold};
+    for (const auto &bands : {k4k7, k100, k56k, k33k, k10k1, k2k2six})
+        for (const cv::Vec3f &body : {kBeige, kBlue})
+            for (const cv::Vec3f &light : lights) {
+                Scene scene;
+                WhitePaper(scene);
+                scene.texture = 6;
+                scene.shadow = true;
+                scene.noise = 2;
+                scene.light = light;
+                Resistor part;
+                part.bands = bands;
+                part.body = body;
+                part.angle = static_cast<float>(7 * photos % 40) - 20;
+                scene.parts = {part};
+                const photo::Result result = photo::ReadPhoto(RequestFor(Render(scene)));
+                ++photos;
+                if (result.readings.empty())
+                    continue;
+                const bool right = SameValue(Ohms(result.readings.front().reading), Ohms(bands));
+                EXPECT_TRUE(right || !result.sure) << "wrong as sure: " << Describe(result);
+                good += right || std::any_of(result.readings.begin(), result.readings.end(), [&](const auto &c) {
+                    return SameValue(Ohms(c.reading), Ohms(bands));
+                });
+            }
+    EXPECT_GE(5 * good, 4 * photos) << good << " of " << photos;
+}
+
 // A camera that shows green just as the references' grey: read as grey
 // (1,8 kΩ, also E12) until a learned green of this camera takes precedence.
 TEST(LearnedColours, TakePrecedenceOverTheReferences)
