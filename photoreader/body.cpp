@@ -37,6 +37,9 @@ constexpr int kClusters = 4;
 // (ΔE). Deeper is a band's black, or a body's.
 constexpr float kDeepestShadow = 0.6f;
 constexpr float kShadowColour = 7;
+// A sheen along the body this narrow (a part of the body's half width)
+// joins the body's two sides.
+constexpr float kSheenGap = 0.5f;
 // A background channel this bright (sRGB) is clipped.
 constexpr float kClipped = 0.98f;
 // What is thinner than this (a part of the photo's diagonal) is no shadow.
@@ -240,6 +243,45 @@ bool JoinPieces(const cv::Mat &objects, cv::Mat &body, float halfWidth)
     return joined;
 }
 
+// The lacquer's sheen along the body, as bright as white paper, cuts it
+// lengthwise: a piece of `objects` beside `body` (off its axis, within its
+// length), across a narrow gap of the background's colour (`sheen`), joins
+// it, and the gap is closed.
+void JoinAcrossSheen(const cv::Mat &objects, const cv::Mat &sheen, cv::Mat &body, float halfWidth)
+{
+    const cv::Mat gap = Disc(kSheenGap * halfWidth);
+    cv::Mat near, zone;
+    cv::dilate(body, near, gap);
+    cv::dilate(near & sheen, zone, gap);
+    std::vector<cv::Point> points;
+    cv::findNonZero(body, points);
+    cv::Vec4f line;
+    cv::fitLine(points, line, cv::DIST_L2, 0, 0.01, 0.01);
+    const cv::Point2f along(line[0], line[1]), centre(line[2], line[3]);
+    float low = 0, high = 0;
+    for (const cv::Point &p : points) {
+        low = std::min(low, (cv::Point2f(p) - centre).dot(along));
+        high = std::max(high, (cv::Point2f(p) - centre).dot(along));
+    }
+    cv::Mat labels, stats, centroids;
+    const int count = cv::connectedComponentsWithStats(objects, labels, stats, centroids, 8, CV_32S);
+    bool joined = false;
+    for (int label = 1; label < count; ++label) {
+        const cv::Point2f d = cv::Point2f(centroids.at<cv::Vec2d>(label)) - centre;
+        const float at = d.dot(along), off = std::abs(d.cross(along));
+        const cv::Mat piece = labels == label;
+        // (One in line with it is JoinPieces' to judge.)
+        if (stats.at<int>(label, cv::CC_STAT_AREA) < halfWidth * halfWidth || at < low || at > high ||
+            off <= halfWidth / 2 || TouchesBorder(stats, label, objects.size()) ||
+            cv::countNonZero(piece & body) > 0 || cv::countNonZero(piece & zone) == 0)
+            continue;
+        body |= piece;
+        joined = true;
+    }
+    if (joined)
+        cv::morphologyEx(body, body, cv::MORPH_CLOSE, gap);
+}
+
 Body Measure(const cv::Mat &component, cv::Vec3f background)
 {
     Body body;
@@ -303,8 +345,10 @@ float Slenderness(const Body &body)
 
 // The body among the objects of `mask`: the leads cut off first, then the
 // thickest object left opened with a disc a fraction of its width (what is
-// thinner goes, the body's waist between its caps stays).
-std::optional<Body> BodyIn(const cv::Mat &mask, cv::Vec3f background)
+// thinner goes, the body's waist between its caps stays). Where `sheen` is
+// given (the pixels of the background's colour), the body's side beyond a
+// sheen of that colour along it joins it.
+std::optional<Body> BodyIn(const cv::Mat &mask, cv::Vec3f background, const cv::Mat &sheen = {})
 {
     const double diagonal = std::hypot(mask.cols, mask.rows);
     cv::Mat padded, distance;
@@ -330,6 +374,8 @@ std::optional<Body> BodyIn(const cv::Mat &mask, cv::Vec3f background)
     if (cv::countNonZero(component) < minArea)
         return std::nullopt;
     const bool pieced = JoinPieces(opened, component, halfWidth);
+    if (!sheen.empty())
+        JoinAcrossSheen(opened, sheen, component, halfWidth);
 
     Body body = Measure(component, background);
     if (pieced) {  // its outline round all its pieces
@@ -360,20 +406,23 @@ std::optional<Body> FindBody(const cv::Mat &rgb)
     cv::Mat backgroundRgb;
     cv::cvtColor(cv::Mat(1, 1, CV_32FC3, cv::Scalar(background[0], background[1], background[2])),
                  backgroundRgb, cv::COLOR_Lab2RGB);
+    const cv::Mat sheen = ~mask;  // the background's colour, where a sheen would be
     auto body = BodyIn(mask, backgroundRgb.at<cv::Vec3f>(0));
     // Nor is a shadow on the background an object; but the ends and rim of
     // a body reflecting the background look the same. The body found
     // without the shadows where it is much the slenderer: a shadow widens a
     // body and lengthens it by half its width, a rim taken for shadow
     // narrows it a little, a cap shortens it.
+    // (Which is chosen before the body's sides are joined across its sheen.)
     const cv::Mat shadow = Shadow(rgb, lab, background) & mask;
-    if (cv::countNonZero(shadow) == 0)
-        return body;
+    const cv::Mat shaded = mask.clone();
     mask.setTo(0, shadow);
-    auto unshaded = BodyIn(mask, backgroundRgb.at<cv::Vec3f>(0));
-    if (!body || (unshaded && Slenderness(*unshaded) > kShadowWidening * Slenderness(*body)))
-        return unshaded;
-    return body;
+    auto unshaded = cv::countNonZero(shadow) ? BodyIn(mask, backgroundRgb.at<cv::Vec3f>(0)) : std::nullopt;
+    const bool withoutShadow =
+        unshaded && (!body || Slenderness(*unshaded) > kShadowWidening * Slenderness(*body));
+    if (!withoutShadow && !body)
+        return std::nullopt;
+    return BodyIn(withoutShadow ? mask : shaded, backgroundRgb.at<cv::Vec3f>(0), sheen);
 }
 
 std::optional<Body> BodyAlong(const cv::Mat &rgb, cv::Point2f from, cv::Point2f to)

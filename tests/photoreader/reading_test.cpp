@@ -428,6 +428,33 @@ TEST(WhitePaper, FourInFiveAndNoneWrongAsSure)
     EXPECT_GE(5 * good, 4 * photos) << good << " of " << photos;
 }
 
+// The lacquer's sheen along the body is as white as the paper and cuts the
+// body lengthwise: the body found is the whole body, both sides of it, and
+// not its shadow.
+TEST(WhitePaper, TheWholeBodyAcrossItsSheen)
+{
+    for (const cv::Vec3f &light : {kNeutral, kWarm}) {
+        Scene scene;
+        WhitePaper(scene);
+        scene.shadow = true;
+        scene.light = light;
+        Resistor part;
+        part.bands = k4k7;
+        part.body = kBlue;
+        scene.parts = {part};
+        const photo::Result result = photo::ReadPhoto(RequestFor(Render(scene)));
+        ASSERT_EQ(result.failure, photo::Failure::None) << Describe(result);
+        float top = 1e9f, bottom = -1e9f;
+        for (const photo::Point &p : result.outline) {
+            top = std::min(top, p.y);
+            bottom = std::max(bottom, p.y);
+        }
+        // The body is drawn 64 pixels wide about y = 240.
+        EXPECT_NEAR(top, 240 - 32, 4) << Describe(result);
+        EXPECT_NEAR(bottom, 240 + 32, 4) << Describe(result);
+    }
+}
+
 // A camera that shows green just as the references' grey: read as grey
 // (1,8 kΩ, also E12) until a learned green of this camera takes precedence.
 TEST(LearnedColours, TakePrecedenceOverTheReferences)
