@@ -76,8 +76,13 @@ std::optional<std::string> DoubtLine(const Result &result, std::size_t which) {
     if (which >= result.readings.size() || (result.sure && which == 0)) return std::nullopt;
     const Candidate &candidate = result.readings[which];
     std::vector<std::string> parts;
-    const bool unfamiliar = std::any_of(result.bands.begin(), result.bands.end(),
-                                        [](const Band &band) { return !band.familiar; });
+    // Only the bands this reading is read from: a run it leaves out (a
+    // shade at a cap, a band found twice) says nothing of its colours.
+    const bool unfamiliar =
+        std::any_of(candidate.bandIndex.begin(), candidate.bandIndex.end(), [&](int index) {
+            return index >= 0 && static_cast<std::size_t>(index) < result.bands.size() &&
+                   !result.bands[static_cast<std::size_t>(index)].familiar;
+        });
     if (unfamiliar) parts.emplace_back(kUnfamiliar);
     const std::size_t count = colorcode::BandRoles(candidate.reading.count).size();
     for (std::size_t place = 0; place < count && place < candidate.bandIndex.size(); ++place) {

@@ -23,7 +23,7 @@ std::string_view FailureText(Failure failure);
 
 // The doubt about `result`'s reading number `which` (0: the likeliest): none
 // where the result is sure of it; otherwise a line beginning "Не уверен:" that says whether
-// the colours are unlike any known and names each band in doubt, by its
+// the colours of the bands it is read from are unlike any known and names each band in doubt, by its
 // place in the reading, with its likely colours ("полоса 2 — красная или
 // коричневая?").
 std::optional<std::string> DoubtLine(const Result &result, std::size_t which);

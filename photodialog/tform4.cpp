@@ -77,9 +77,11 @@ TForm4::~TForm4() {
         if (worker) worker->wait();
 }
 
+// Under the program's plain name: the application's name is its window
+// title, which would name the folder "-= Ohmtrail =-".
 QString TForm4::DefaultColoursFile() {
-    return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) +
-           QStringLiteral("/camera-colours.tsv");
+    return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) +
+           QStringLiteral("/ohmtrail/camera-colours.tsv");
 }
 
 TForm4 &Form4For(QWidget *owner) {
@@ -213,12 +215,14 @@ void TForm4::ShowCandidate() {
     ui->BandLine1->ShowReading(*reading_, value ? QStringLiteral("— ") + Utf8(*value) : QString(),
                                {}, below);
 
-    const auto doubt = corrected_ ? std::nullopt : photo::DoubtLine(result_, shown_);
-    ui->Label1->setText(doubt ? Utf8(*doubt) : QString());
-    ui->Label1->setVisible(doubt.has_value());
+    // Sure of the best reading: neither doubt nor other readings shown (its
+    // bands can still be corrected by their marks, or a line drawn).
+    const auto doubt = photo::DoubtLine(result_, shown_);
+    ui->Label1->setText(doubt && !corrected_ ? Utf8(*doubt) : QString());
+    ui->Label1->setVisible(doubt && !corrected_);
 
     std::size_t buttons = 0;
-    for (std::size_t i = 0; i < result_.readings.size() && buttons < alternatives_.size(); ++i) {
+    for (std::size_t i = 0; doubt && i < result_.readings.size() && buttons < alternatives_.size(); ++i) {
         if (i == shown_) continue;
         alternatives_[buttons] = i;
         alternativeButtons_[buttons]->setText(Utf8(photo::ReadingWords(result_.readings[i].reading)));

@@ -32,6 +32,21 @@ constexpr float kPieceReach = 0.5f;
 constexpr double kSmallestSpot = 0.0005;
 // The background's colour is clustered from this many colours.
 constexpr int kClusters = 4;
+// A shadow on the background is the background in less light: its colour
+// scaled down, to this part of it at the darkest (sRGB), within this of it
+// (ΔE). Deeper is a band's black, or a body's.
+constexpr float kDeepestShadow = 0.6f;
+constexpr float kShadowColour = 7;
+// A sheen along the body this narrow (a part of the body's half width)
+// joins the body's two sides.
+constexpr float kSheenGap = 0.5f;
+// A background channel this bright (sRGB) is clipped.
+constexpr float kClipped = 0.98f;
+// What is thinner than this (a part of the photo's diagonal) is no shadow.
+constexpr double kThinRim = 0.008;
+// A body merged with its shadow is at most this many times less slender
+// than the body alone.
+constexpr float kShadowWidening = 1.25f;
 
 cv::Mat ToLab(const cv::Mat &rgb)
 {
@@ -57,6 +72,12 @@ cv::Vec3f BackgroundLab(const cv::Mat &lab)
         ++sizes[labels.at<int>(i)];
     const int largest = static_cast<int>(std::max_element(sizes.begin(), sizes.end()) - sizes.begin());
     return centres.at<cv::Vec3f>(largest);
+}
+
+cv::Mat Disc(double diameter)
+{
+    const int d = std::max(3, static_cast<int>(std::lround(diameter)) | 1);
+    return cv::getStructuringElement(cv::MORPH_ELLIPSE, cv::Size(d, d));
 }
 
 cv::Mat DifferenceFrom(const cv::Mat &lab, cv::Vec3f colour)
@@ -94,18 +115,60 @@ cv::Mat Glare(const cv::Mat &lab)
     return glare;
 }
 
+// The background's shadows: where the photo is the background's colour in
+// less light (from kDeepestShadow of it up to all of it), as the body casts
+// on paper lit from aside.
+cv::Mat Shadow(const cv::Mat &rgb, const cv::Mat &lab, cv::Vec3f background)
+{
+    cv::Mat backgroundRgb;
+    cv::cvtColor(cv::Mat(1, 1, CV_32FC3, cv::Scalar(background[0], background[1], background[2])),
+                 backgroundRgb, cv::COLOR_Lab2RGB);
+    const cv::Vec3f b = backgroundRgb.at<cv::Vec3f>(0);
+    // How much light each pixel has, as a part of the background's. A
+    // channel the background fills to the top (red, on white paper under a
+    // warm light) tells nothing of it, and in the shade it may be brighter
+    // than its share: the others tell, where there are others.
+    cv::Vec3f weights = b;
+    std::vector<int> clipped;
+    for (int k = 0; k < 3; ++k)
+        if (b[k] >= kClipped) {
+            weights[k] = 0;
+            clipped.push_back(k);
+        }
+    if (clipped.size() == 3) {
+        weights = b;
+        clipped.clear();
+    }
+    cv::Mat share;
+    cv::transform(rgb, share, cv::Matx13f(weights[0], weights[1], weights[2]) * (1 / std::max(weights.dot(b), 1e-6f)));
+    cv::Mat shaded;
+    cv::transform(share, shaded, cv::Matx31f(b[0], b[1], b[2]));
+    if (!clipped.empty()) {
+        std::vector<cv::Mat> shadedChannels, channels;
+        cv::split(shaded, shadedChannels);
+        cv::split(rgb, channels);
+        for (int k : clipped)
+            shadedChannels[k] = cv::max(shadedChannels[k], channels[k]);
+        cv::merge(shadedChannels, shaded);
+    }
+    cv::Mat shadedLab, difference;
+    cv::cvtColor(shaded, shadedLab, cv::COLOR_RGB2Lab);
+    cv::Mat diff = lab - shadedLab, squared;
+    cv::multiply(diff, diff, squared);
+    cv::transform(squared, difference, cv::Matx13f(1, 1, 1));
+    cv::Mat shadow = (difference < kShadowColour * kShadowColour) & (share >= kDeepestShadow) & (share < 1);
+    // A shadow is broad and soft; the dark rim of a body against a lit tray
+    // is as dark, but thin, and the body's.
+    cv::morphologyEx(shadow, shadow, cv::MORPH_OPEN, Disc(std::hypot(rgb.cols, rgb.rows) * kThinRim));
+    return shadow;
+}
+
 // How far `p` is from the colours between `a` and `b` (ΔE).
 float FromSegment(cv::Vec3f p, cv::Vec3f a, cv::Vec3f b)
 {
     const cv::Vec3f ab = b - a;
     const float t = std::clamp((p - a).dot(ab) / std::max(ab.dot(ab), 1e-6f), 0.f, 1.f);
     return static_cast<float>(cv::norm(p - (a + t * ab)));
-}
-
-cv::Mat Disc(double diameter)
-{
-    const int d = std::max(3, static_cast<int>(std::lround(diameter)) | 1);
-    return cv::getStructuringElement(cv::MORPH_ELLIPSE, cv::Size(d, d));
 }
 
 bool TouchesBorder(const cv::Mat &stats, int label, cv::Size size)
@@ -180,6 +243,45 @@ bool JoinPieces(const cv::Mat &objects, cv::Mat &body, float halfWidth)
     return joined;
 }
 
+// The lacquer's sheen along the body, as bright as white paper, cuts it
+// lengthwise: a piece of `objects` beside `body` (off its axis, within its
+// length), across a narrow gap of the background's colour (`sheen`), joins
+// it, and the gap is closed.
+void JoinAcrossSheen(const cv::Mat &objects, const cv::Mat &sheen, cv::Mat &body, float halfWidth)
+{
+    const cv::Mat gap = Disc(kSheenGap * halfWidth);
+    cv::Mat near, zone;
+    cv::dilate(body, near, gap);
+    cv::dilate(near & sheen, zone, gap);
+    std::vector<cv::Point> points;
+    cv::findNonZero(body, points);
+    cv::Vec4f line;
+    cv::fitLine(points, line, cv::DIST_L2, 0, 0.01, 0.01);
+    const cv::Point2f along(line[0], line[1]), centre(line[2], line[3]);
+    float low = 0, high = 0;
+    for (const cv::Point &p : points) {
+        low = std::min(low, (cv::Point2f(p) - centre).dot(along));
+        high = std::max(high, (cv::Point2f(p) - centre).dot(along));
+    }
+    cv::Mat labels, stats, centroids;
+    const int count = cv::connectedComponentsWithStats(objects, labels, stats, centroids, 8, CV_32S);
+    bool joined = false;
+    for (int label = 1; label < count; ++label) {
+        const cv::Point2f d = cv::Point2f(centroids.at<cv::Vec2d>(label)) - centre;
+        const float at = d.dot(along), off = std::abs(d.cross(along));
+        const cv::Mat piece = labels == label;
+        // (One in line with it is JoinPieces' to judge.)
+        if (stats.at<int>(label, cv::CC_STAT_AREA) < halfWidth * halfWidth || at < low || at > high ||
+            off <= halfWidth / 2 || TouchesBorder(stats, label, objects.size()) ||
+            cv::countNonZero(piece & body) > 0 || cv::countNonZero(piece & zone) == 0)
+            continue;
+        body |= piece;
+        joined = true;
+    }
+    if (joined)
+        cv::morphologyEx(body, body, cv::MORPH_CLOSE, gap);
+}
+
 Body Measure(const cv::Mat &component, cv::Vec3f background)
 {
     Body body;
@@ -235,26 +337,20 @@ Body Measure(const cv::Mat &component, cv::Vec3f background)
     return body;
 }
 
-}  // namespace
-
-std::optional<Body> FindBody(const cv::Mat &rgb)
+// How much longer than wide a body is (a resistor's, three times or so).
+float Slenderness(const Body &body)
 {
-    const cv::Mat lab = ToLab(rgb);
-    const cv::Vec3f background = BackgroundLab(lab);
-    cv::Mat mask = DifferenceFrom(lab, background) > kBodyDifference;
-    // Within a lamp's halo, what is the background lit whiter is no object
-    // (a body reaching into it stays).
-    const cv::Mat glare = Glare(lab);
-    const cv::Vec3f white(100, 0, 0);
-    for (int y = 0; y < mask.rows; ++y)
-        for (int x = 0; x < mask.cols; ++x)
-            if (glare.at<uchar>(y, x) && FromSegment(lab.at<cv::Vec3f>(y, x), background, white) < kHaloColour)
-                mask.at<uchar>(y, x) = 0;
+    return static_cast<float>(cv::norm(body.ends[1] - body.ends[0])) / (2 * body.width);
+}
 
-    // Cut the thin leads off first, then measure the thickest object left
-    // and open with a disc a fraction of its width: what is thinner goes,
-    // the body's waist between its caps stays.
-    const double diagonal = std::hypot(rgb.cols, rgb.rows);
+// The body among the objects of `mask`: the leads cut off first, then the
+// thickest object left opened with a disc a fraction of its width (what is
+// thinner goes, the body's waist between its caps stays). Where `sheen` is
+// given (the pixels of the background's colour), the body's side beyond a
+// sheen of that colour along it joins it.
+std::optional<Body> BodyIn(const cv::Mat &mask, cv::Vec3f background, const cv::Mat &sheen = {})
+{
+    const double diagonal = std::hypot(mask.cols, mask.rows);
     cv::Mat padded, distance;
     cv::copyMakeBorder(mask, padded, 1, 1, 1, 1, cv::BORDER_CONSTANT, 0);
     cv::distanceTransform(padded, distance, cv::DIST_L2, cv::DIST_MASK_PRECISE);
@@ -278,19 +374,55 @@ std::optional<Body> FindBody(const cv::Mat &rgb)
     if (cv::countNonZero(component) < minArea)
         return std::nullopt;
     const bool pieced = JoinPieces(opened, component, halfWidth);
+    if (!sheen.empty())
+        JoinAcrossSheen(opened, sheen, component, halfWidth);
 
-    cv::Mat backgroundRgb;
-    cv::cvtColor(cv::Mat(1, 1, CV_32FC3, cv::Scalar(background[0], background[1], background[2])),
-                 backgroundRgb, cv::COLOR_Lab2RGB);
-    Body body = Measure(component, backgroundRgb.at<cv::Vec3f>(0));
+    Body body = Measure(component, background);
     if (pieced) {  // its outline round all its pieces
         std::vector<cv::Point> points;
         cv::findNonZero(component, points);
         cv::convexHull(points, body.outline);
     }
-    if (cv::norm(body.ends[1] - body.ends[0]) < 2 * body.width * 0.8)
+    if (Slenderness(body) < 0.8)
         return std::nullopt;  // no longer than wide: no resistor
     return body;
+}
+
+}  // namespace
+
+std::optional<Body> FindBody(const cv::Mat &rgb)
+{
+    const cv::Mat lab = ToLab(rgb);
+    const cv::Vec3f background = BackgroundLab(lab);
+    cv::Mat mask = DifferenceFrom(lab, background) > kBodyDifference;
+    // Within a lamp's halo, what is the background lit whiter is no object
+    // (a body reaching into it stays).
+    const cv::Mat glare = Glare(lab);
+    const cv::Vec3f white(100, 0, 0);
+    for (int y = 0; y < mask.rows; ++y)
+        for (int x = 0; x < mask.cols; ++x)
+            if (glare.at<uchar>(y, x) && FromSegment(lab.at<cv::Vec3f>(y, x), background, white) < kHaloColour)
+                mask.at<uchar>(y, x) = 0;
+    cv::Mat backgroundRgb;
+    cv::cvtColor(cv::Mat(1, 1, CV_32FC3, cv::Scalar(background[0], background[1], background[2])),
+                 backgroundRgb, cv::COLOR_Lab2RGB);
+    const cv::Mat sheen = ~mask;  // the background's colour, where a sheen would be
+    auto body = BodyIn(mask, backgroundRgb.at<cv::Vec3f>(0));
+    // Nor is a shadow on the background an object; but the ends and rim of
+    // a body reflecting the background look the same. The body found
+    // without the shadows where it is much the slenderer: a shadow widens a
+    // body and lengthens it by half its width, a rim taken for shadow
+    // narrows it a little, a cap shortens it.
+    // (Which is chosen before the body's sides are joined across its sheen.)
+    const cv::Mat shadow = Shadow(rgb, lab, background) & mask;
+    const cv::Mat shaded = mask.clone();
+    mask.setTo(0, shadow);
+    auto unshaded = cv::countNonZero(shadow) ? BodyIn(mask, backgroundRgb.at<cv::Vec3f>(0)) : std::nullopt;
+    const bool withoutShadow =
+        unshaded && (!body || Slenderness(*unshaded) > kShadowWidening * Slenderness(*body));
+    if (!withoutShadow && !body)
+        return std::nullopt;
+    return BodyIn(withoutShadow ? mask : shaded, backgroundRgb.at<cv::Vec3f>(0), sheen);
 }
 
 std::optional<Body> BodyAlong(const cv::Mat &rgb, cv::Point2f from, cv::Point2f to)

@@ -292,6 +292,21 @@ TEST(PhotoTexts, UnfamiliarColours) {
               "номеру полосы поправит её цвет, Ok запомнит цвета этой камеры.");
 }
 
+// A run the reading leaves out (a shade at a cap) is unlike any colour
+// known: it says nothing of the reading's colours. One the reading is read
+// from does.
+TEST(PhotoTexts, UnfamiliarOnlyOfTheBandsReadFrom) {
+    photo::Result result = Yellow47(false);
+    result.bands[2] = BandOf({{Colour::Violet, 0.9f}});
+    result.bands.push_back(BandOf({{Colour::Silver, 0.3f}}, false));
+    EXPECT_EQ(photo::DoubtLine(result, 0), "Не уверен: другие прочтения почти так же вероятны.");
+    result.readings[0].bandIndex = {4, 2, 1, 0};
+    EXPECT_EQ(photo::DoubtLine(result, 0),
+              "Не уверен: цвета на этом фото не похожи на знакомые. Проверьте полосы: щелчок по "
+              "номеру полосы поправит её цвет, Ok запомнит цвета этой камеры. "
+              "Полоса 1 — желтая или серебристая?");
+}
+
 TEST(PhotoTexts, UnsureWithoutABandInDoubt) {
     photo::Result result = Yellow47(false);
     result.bands[2] = BandOf({{Colour::Violet, 0.9f}});

@@ -250,14 +250,15 @@ TEST_F(PhotoDialogTest, Window) {
 }
 
 // Sure: the reading as the value dialog writes it, the check's series line,
-// no doubt, the other reading offered; Ok sets it in the main window.
+// no doubt and no other reading offered; Ok sets it in the main window.
 TEST_F(PhotoDialogTest, TheReadingShownAndOkSetsIt) {
     QString line;
-    bool doubtShown = true, okEnabled = false;
+    bool doubtShown = true, othersShown = true, okEnabled = false;
     QStringList others;
     Read(kPhoto, [&] {
         line = dui().BandLine1->Text();
         doubtShown = dui().Label1->isVisible();
+        othersShown = dui().Label2->isVisible();
         others = Alternatives();
         okEnabled = dui().Button1->isEnabled();
         Click(dui().Button1);
@@ -265,7 +266,8 @@ TEST_F(PhotoDialogTest, TheReadingShownAndOkSetsIt) {
     EXPECT_EQ(line, QStringLiteral("4 полосы: Желтый Фиолетовый Красный Золотистый — 4,7 кОм ±5%\n"
                                    "Стандартный номинал: ряд E6"));
     EXPECT_FALSE(doubtShown);
-    EXPECT_EQ(others, QStringList{QStringLiteral("Желтый Голубой Красный Золотистый — 4,6 кОм ±5%")});
+    EXPECT_FALSE(othersShown);
+    EXPECT_EQ(others, QStringList());
     EXPECT_TRUE(okEnabled);
     EXPECT_EQ(ui().Label12->text(), QStringLiteral("4,7 кОм"));
     EXPECT_EQ(ui().Label13->text(), QStringLiteral("±5%"));
@@ -275,14 +277,20 @@ TEST_F(PhotoDialogTest, TheReadingShownAndOkSetsIt) {
 TEST_F(PhotoDialogTest, TheDoubtAndAClickOnAnotherReading) {
     TheFake().result = Found47(false);
     QString doubt, afterClick, doubtAfter;
+    QStringList others, othersAfter;
     Read(kPhoto, [&] {
         doubt = dui().Label1->isVisible() ? dui().Label1->text() : QString();
+        others = Alternatives();
         Click(dui().Button3);
+        othersAfter = Alternatives();
         afterClick = dui().BandLine1->Text();
         doubtAfter = dui().Label1->text();
         Click(dui().Button1);
     });
     EXPECT_EQ(doubt, QStringLiteral("Не уверен: полоса 2 — фиолетовая или голубая?"));
+    EXPECT_EQ(others, QStringList{QStringLiteral("Желтый Голубой Красный Золотистый — 4,6 кОм ±5%")});
+    EXPECT_EQ(othersAfter,
+              QStringList{QStringLiteral("Желтый Фиолетовый Красный Золотистый — 4,7 кОм ±5%")});
     EXPECT_TRUE(afterClick.startsWith(
         QStringLiteral("4 полосы: Желтый Голубой Красный Золотистый — 4,6 кОм ±5%\n")))
         << afterClick.toStdString();
@@ -800,6 +808,24 @@ TEST_F(PhotoDialogTest, CtrlOOpensAFileDialog) {
         EXPECT_TRUE(filters[0].startsWith(QStringLiteral("Изображения (")));
         EXPECT_EQ(TheFake().size, QSize(500, 250));
     }
+}
+
+// The camera's colours are kept in the user's data folder under the
+// program's plain name, whatever the application is called (the program
+// calls itself by its title, "-= Ohmtrail =-").
+TEST(PhotoDialogFiles, TheCameraColoursUnderOhmtrail) {
+    QTemporaryDir data;
+    const QByteArray oldData = qgetenv("XDG_DATA_HOME");
+    const QString oldName = QCoreApplication::applicationName();
+    qputenv("XDG_DATA_HOME", QFile::encodeName(data.path()));
+    QCoreApplication::setApplicationName(QStringLiteral("-= Ohmtrail =-"));
+    const QString file = TForm4::DefaultColoursFile();
+    QCoreApplication::setApplicationName(oldName);
+    if (oldData.isNull())
+        qunsetenv("XDG_DATA_HOME");
+    else
+        qputenv("XDG_DATA_HOME", oldData);
+    EXPECT_EQ(file, data.path() + QStringLiteral("/ohmtrail/camera-colours.tsv"));
 }
 
 }  // namespace

@@ -2,7 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The photo reader on photos drawn here: bodies in beige and blue, light
 // warm to cold, shading, glare, noise, blur, coarse levels, rotation and
-// scale, leads; the hard pairs of colours; a line drawn by the user; the
+// scale, leads; white paper with its grain and the body's shadow on it;
+// the hard pairs of colours; a line drawn by the user; the
 // camera's learned colours.
 #include <algorithm>
 #include <cmath>
@@ -70,6 +71,14 @@ Scene With(void (*change)(Scene &))
     return scene;
 }
 
+// The commonest setup at home: a sheet of white paper, lit evenly, the
+// camera's exposure leaving it white.
+void WhitePaper(Scene &scene)
+{
+    scene.background = {1, 1, 1};
+    scene.falloff = 0;
+}
+
 class ReadsDrawnPhoto : public testing::TestWithParam<PhotoCase> {};
 
 // Each photo reads its value first, and none is read wrong as sure.
@@ -134,6 +143,51 @@ INSTANTIATE_TEST_SUITE_P(
                       s.background = {0.3f, 0.36f, 0.48f};
                   })},
         PhotoCase{"dark_background", k4k7, With([](Scene &s) { s.background = {0.2f, 0.2f, 0.22f}; })},
+        PhotoCase{"white_paper", k4k7, With(WhitePaper)},
+        PhotoCase{"white_paper_blue_body", k10k1, With(WhitePaper), 0, kBlue},
+        PhotoCase{"white_paper_shadow", k100, With([](Scene &s) {
+                      WhitePaper(s);
+                      s.shadow = true;
+                  })},
+        PhotoCase{"white_paper_shadow_blue_body", k56k, With([](Scene &s) {
+                      WhitePaper(s);
+                      s.shadow = true;
+                  }), 0, kBlue},
+        PhotoCase{"white_paper_grain", k33k, With([](Scene &s) {
+                      WhitePaper(s);
+                      s.texture = 8;
+                      s.noise = 3;
+                  })},
+        PhotoCase{"white_paper_grain_shadow_blue_body", k4k7, With([](Scene &s) {
+                      WhitePaper(s);
+                      s.texture = 8;
+                      s.shadow = true;
+                  }), 25, kBlue},
+        PhotoCase{"white_paper_overexposed", k56k, With([](Scene &s) {
+                      WhitePaper(s);
+                      s.background = {1.1f, 1.1f, 1.1f};
+                      s.shadow = true;
+                  })},
+        PhotoCase{"white_paper_warm_light", k100, With([](Scene &s) {
+                      WhitePaper(s);
+                      s.light = kWarm;
+                      s.shadow = true;
+                  })},
+        PhotoCase{"white_paper_cold_light_blue_body", k33k, With([](Scene &s) {
+                      WhitePaper(s);
+                      s.light = kCold;
+                  }), 0, kBlue},
+        PhotoCase{"near_white_shaded", k10k1, With([](Scene &s) {
+                      s.background = {0.95f, 0.95f, 0.93f};
+                      s.falloff = 0.25f;
+                      s.shadow = true;
+                      s.noise = 2;
+                  })},
+        PhotoCase{"near_white_shaded_blue_body", k100, With([](Scene &s) {
+                      s.background = {0.95f, 0.95f, 0.93f};
+                      s.falloff = 0.25f;
+                      s.texture = 5;
+                  }), -15, kBlue},
         PhotoCase{"everything", k100, With([](Scene &s) {
                       s.light = kCold;
                       s.glare = true;
@@ -337,6 +391,68 @@ TEST(UnfamiliarCamera, NeverSure)
         });
     }
     EXPECT_GE(5 * offered, 4 * photos);
+}
+
+// White paper as a user lays it out: grain, the body's soft shadow, a little
+// noise, under a neutral, warm or cold light, beige and blue bodies. None is
+// read wrong as sure, and at least four in five are read right, or are
+// unsure with the right value among the readings offered.
+TEST(WhitePaper, FourInFiveAndNoneWrongAsSure)
+{
+    int good = 0, photos = 0;
+    const cv::Vec3f lights[] = {kNeutral, kWarm, kCold};
+    for (const auto &bands : {k4k7, k100, k56k, k33k, k10k1, k2k2six})
+        for (const cv::Vec3f &body : {kBeige, kBlue})
+            for (const cv::Vec3f &light : lights) {
+                Scene scene;
+                WhitePaper(scene);
+                scene.texture = 6;
+                scene.shadow = true;
+                scene.noise = 2;
+                scene.light = light;
+                Resistor part;
+                part.bands = bands;
+                part.body = body;
+                part.angle = static_cast<float>(7 * photos % 40) - 20;
+                scene.parts = {part};
+                const photo::Result result = photo::ReadPhoto(RequestFor(Render(scene)));
+                ++photos;
+                if (result.readings.empty())
+                    continue;
+                const bool right = SameValue(Ohms(result.readings.front().reading), Ohms(bands));
+                EXPECT_TRUE(right || !result.sure) << "wrong as sure: " << Describe(result);
+                good += right || std::any_of(result.readings.begin(), result.readings.end(), [&](const auto &c) {
+                    return SameValue(Ohms(c.reading), Ohms(bands));
+                });
+            }
+    EXPECT_GE(5 * good, 4 * photos) << good << " of " << photos;
+}
+
+// The lacquer's sheen along the body is as white as the paper and cuts the
+// body lengthwise: the body found is the whole body, both sides of it, and
+// not its shadow.
+TEST(WhitePaper, TheWholeBodyAcrossItsSheen)
+{
+    for (const cv::Vec3f &light : {kNeutral, kWarm}) {
+        Scene scene;
+        WhitePaper(scene);
+        scene.shadow = true;
+        scene.light = light;
+        Resistor part;
+        part.bands = k4k7;
+        part.body = kBlue;
+        scene.parts = {part};
+        const photo::Result result = photo::ReadPhoto(RequestFor(Render(scene)));
+        ASSERT_EQ(result.failure, photo::Failure::None) << Describe(result);
+        float top = 1e9f, bottom = -1e9f;
+        for (const photo::Point &p : result.outline) {
+            top = std::min(top, p.y);
+            bottom = std::max(bottom, p.y);
+        }
+        // The body is drawn 64 pixels wide about y = 240.
+        EXPECT_NEAR(top, 240 - 32, 4) << Describe(result);
+        EXPECT_NEAR(bottom, 240 + 32, 4) << Describe(result);
+    }
 }
 
 // A camera that shows green just as the references' grey: read as grey

@@ -71,7 +71,32 @@ cv::Mat Render(const Scene &scene)
                    cv::Scalar(scene.background[0], scene.background[1], scene.background[2]));
     // An even light falls off a little towards one corner.
     for (int y = 0; y < canvas.rows; ++y)
-        canvas.row(y) *= 1.0 - 0.12 * y / canvas.rows;
+        canvas.row(y) *= 1.0 - scene.falloff * y / canvas.rows;
+    if (scene.texture > 0) {  // paper: blotches a tenth of the photo wide, and a fine grain
+        cv::RNG rng(12);
+        cv::Mat blotches(scene.size.height / 24 + 2, scene.size.width / 24 + 2, CV_32F), grain(scene.size, CV_32F);
+        rng.fill(blotches, cv::RNG::NORMAL, 0, scene.texture / 255.0);
+        rng.fill(grain, cv::RNG::NORMAL, 0, scene.texture / 2 / 255.0);
+        cv::resize(blotches, blotches, scene.size, 0, 0, cv::INTER_CUBIC);
+        cv::GaussianBlur(grain, grain, cv::Size(), 0.7);
+        const cv::Mat paper = 1 + blotches + grain;
+        cv::Mat gains;
+        cv::merge(std::vector<cv::Mat>{paper, paper, paper}, gains);
+        cv::multiply(canvas, gains, canvas);
+    }
+    if (scene.shadow) {  // the light from up left: each body's shadow beside it, soft
+        cv::Mat shade = cv::Mat::zeros(scene.size, CV_32F);
+        for (const Resistor &part : scene.parts) {
+            const cv::Point2f offset(part.width * 0.25f, part.width * 0.3f);
+            cv::ellipse(shade, cv::RotatedRect(part.centre + offset, cv::Size2f(part.length, part.width), -part.angle),
+                        0.35, cv::FILLED);
+        }
+        cv::GaussianBlur(shade, shade, cv::Size(), scene.parts.empty() ? 1 : scene.parts.front().width / 5);
+        const cv::Mat lit = 1 - shade;
+        cv::Mat gains;
+        cv::merge(std::vector<cv::Mat>{lit, lit, lit}, gains);
+        cv::multiply(canvas, gains, canvas);
+    }
     std::vector<cv::Point> lamps = scene.lamps;
     if (scene.glare)
         lamps.insert(lamps.end(), {{scene.size.width / 6, scene.size.height / 2},

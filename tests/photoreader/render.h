@@ -2,7 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Photos of resistors drawn for the tests: a body in its paint with its
 // bands, leads, shading across the round body, lamp spots, a light that is
-// warm or cold, blur, noise and the coarse levels of a compressed photo.
+// warm or cold, blur, noise and the coarse levels of a compressed photo;
+// a background of paper with its grain and the body's shadow on it.
 #pragma once
 
 #include <optional>
@@ -39,6 +40,9 @@ struct Scene {
     cv::Vec3f background{0.86f, 0.87f, 0.89f};
     cv::Vec3f light = kNeutral;
     bool leads = true, shading = true, glare = false;  // glare: two lamp spots left and right
+    bool shadow = false;   // a soft shadow under each body, down and to the right
+    float falloff = 0.12f;  // how much darker the light leaves the bottom than the top
+    float texture = 0;     // paper's grain and blotches, in 0..255 levels
     std::vector<cv::Point> lamps;                       // lamp spots of one's own, if any
     float blur = 0;       // Gaussian sigma, pixels
     float noise = 0;      // sigma, in 0..255 levels
