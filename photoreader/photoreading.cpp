@@ -116,6 +116,12 @@ Result Read(const Request &request)
         if (!colour || !band.familiar || !Familiar(band.measured, *colour, request.known))
             result.sure = false;
     }
+    // Most parts have a tolerance band: a reading without one that left a
+    // band out (a faint gold one, most likely) is the worst kind of wrong if
+    // shown as sure.
+    const bool noTolerance = !best.reading.bands[colorcode::ToleranceBand(best.reading.count)];
+    if (noTolerance && best.bandIndex.size() < result.bands.size())
+        result.sure = false;
     return result;
 }
 

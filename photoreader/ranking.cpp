@@ -6,6 +6,7 @@
 #include <array>
 #include <functional>
 #include <map>
+#include <tuple>
 #include <utility>
 
 namespace photo {
@@ -37,7 +38,7 @@ constexpr double kOtherSeries = 0.04, kNoSeries = 0.004;
 constexpr double kGapBeforeTolerance = 1.0, kGapAfterFirst = 0.35;
 // How many bands the parts have: four most, then five; three (no tolerance)
 // and six (a temperature band) rarely.
-constexpr double kThreeBands = 0.15, kFourBands = 1.0, kFiveBands = 0.6, kSixBands = 0.2;
+constexpr double kThreeBands = 0.05, kFourBands = 1.0, kFiveBands = 0.6, kSixBands = 0.2;
 // Gold and silver multipliers (below 10 Ω) are rarer than the rest.
 constexpr double kFractionalMultiplier = 0.4;
 // At most this many readings returned.
@@ -143,9 +144,10 @@ std::vector<Candidate> Rank(const std::vector<Band> &bands, const std::vector<fl
             choose(0, 1.0);
         }
     }
-    // One reading a value, its chances summed; the likeliest way of reading
-    // it (its tolerance among them) stands for it.
-    std::map<std::pair<std::int64_t, int>, std::size_t> byValue;
+    // One reading a value and tolerance, its chances summed; the likeliest
+    // way of reading it stands for it. A reading without its tolerance band
+    // is another reading: it must not borrow the chance of the one with it.
+    std::map<std::tuple<std::int64_t, int, int>, std::size_t> byValue;
     std::vector<Evaluated> merged;
     double total = 0;
     for (const Evaluated &e : all) {
@@ -154,7 +156,9 @@ std::vector<Candidate> Rank(const std::vector<Band> &bands, const std::vector<fl
             value.significand /= 10;
             ++value.exponent;
         }
-        const auto key = std::make_pair(value.significand, value.exponent);
+        const auto tolerance = e.candidate.reading.bands[colorcode::ToleranceBand(e.candidate.reading.count)];
+        const int toleranceKey = tolerance ? colorcode::Describe(*tolerance).toleranceHundredths : -1;
+        const auto key = std::make_tuple(value.significand, value.exponent, toleranceKey);
         total += e.weight;
         const auto [at, fresh] = byValue.emplace(key, merged.size());
         if (fresh) {

@@ -14,8 +14,9 @@ namespace photo {
 // The readings of `bands` (their colour chances and centres along the body)
 // taken as each of `sets` (indices into bands, in order; each as likely as
 // its `weights`), from either end:
-// likeliest first, one per value, the chances summed per value
-// and adding up to 1. `gaps` positions are the bands' centres along the body.
+// likeliest first, one per value and tolerance (none, for a reading
+// without its tolerance band, being one), the chances summed per value and
+// tolerance and adding up to 1. `gaps` positions are the bands' centres along the body.
 std::vector<Candidate> Rank(const std::vector<Band> &bands, const std::vector<float> &positions,
                             const std::vector<std::vector<int>> &sets, const std::vector<double> &weights);
 

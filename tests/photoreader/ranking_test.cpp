@@ -115,22 +115,30 @@ TEST(Ranking, TheWiderGapComesBeforeTheTolerance)
     EXPECT_EQ(backwards.front().bandIndex.front(), 3);
 }
 
-// The ways of reading one value (with and without a weak tolerance band)
-// add up: the value holds their sum.
-TEST(Ranking, ChancesSummedPerValue)
+// The ways of reading one value and tolerance add up: the reading holds
+// their sum. A reading without the tolerance band is one of its own, and
+// borrows nothing from the one with it.
+TEST(Ranking, ChancesSummedPerValueAndTolerance)
 {
     const std::vector<Band> bands{Sure(Colour::Yellow), Sure(Colour::Violet), Sure(Colour::Red),
                                   BandOf({{Colour::Gold, 0.9f}})};
-    const auto ranked = photo::Rank(bands, {10, 20, 30, 60}, {{0, 1, 2, 3}, {0, 1, 2}}, {0.5, 0.5});
+    const auto ranked =
+        photo::Rank(bands, {10, 20, 30, 60}, {{0, 1, 2, 3}, {0, 1, 2, 3}, {0, 1, 2}}, {0.25, 0.25, 0.5});
     ASSERT_FALSE(ranked.empty());
-    int ways = 0;
+    int withGold = 0, withoutTolerance = 0;
     for (const auto &c : ranked) {
         const auto value = colorcode::ValueOf(c.reading);
-        ways += value && value->significand == 47 && value->exponent == 2;
+        if (!value || value->significand != 47 || value->exponent != 2)
+            continue;
+        const auto tolerance = c.reading.bands[colorcode::ToleranceBand(c.reading.count)];
+        withGold += tolerance == Colour::Gold;
+        withoutTolerance += !tolerance;
     }
-    EXPECT_EQ(ways, 1);  // one entry, with and without the gold
+    EXPECT_EQ(withGold, 1);  // the two ways of reading it, one entry
+    EXPECT_EQ(withoutTolerance, 1);
     EXPECT_EQ(ranked.front().reading.bands[3], Colour::Gold);
     EXPECT_GT(ranked.front().chance, 0.8);
+    EXPECT_LT(ranked.front().chance, 0.99);  // what the 3-band reading holds is its own
     double total = 0;
     for (const auto &c : ranked)
         total += c.chance;

@@ -54,6 +54,11 @@ void DrawBody(const Resistor &part, bool shading, cv::Mat &image, cv::Mat &mask)
         const int x = static_cast<int>(places[i] * part.length) - bandWidth / 2;
         cv::rectangle(image, cv::Rect(x, 0, bandWidth, width), cv::Scalar(rgb[0], rgb[1], rgb[2]), cv::FILLED);
     }
+    for (int x = 0; x < cap && part.capShade > 0; ++x) {  // darker towards each tip
+        const double shade = 1 - part.capShade * (1 - static_cast<double>(x) / cap);
+        image.col(x) *= shade;
+        image.col(length - 1 - x) *= shade;
+    }
     if (shading)  // round: darker towards its edges, a lamp's streak along it
         for (int y = 0; y < width; ++y) {
             const float across = (y + 0.5f) / width - 0.5f;
