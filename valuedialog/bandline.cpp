@@ -39,6 +39,11 @@ void BandLine::ShowReading(const colorcode::Reading &reading, const QString &not
 
 void BandLine::ShowSentence(const QString &sentence) { ShowBands(sentence, {}); }
 
+QString BandLine::NoToleranceNote(const QString &value) {
+    const QString none = QStringLiteral("без допуска");
+    return QStringLiteral("— ") + (value.isEmpty() ? none : value + QStringLiteral(", ") + none);
+}
+
 QString BandLine::Text() const {
     QString text = lead_;
     for (const Band &band : bands_) text += QLatin1Char(' ') + band.name;
