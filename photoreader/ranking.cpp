@@ -9,6 +9,8 @@
 #include <tuple>
 #include <utility>
 
+#include "colours.h"
+
 namespace photo {
 
 using colorcode::BandCount;
@@ -41,6 +43,8 @@ constexpr double kGapBeforeTolerance = 1.0, kGapAfterFirst = 0.35;
 constexpr double kThreeBands = 0.05, kFourBands = 1.0, kFiveBands = 0.6, kSixBands = 0.2;
 // Gold and silver multipliers (below 10 Ω) are rarer than the rest.
 constexpr double kFractionalMultiplier = 0.4;
+// The best value holds at least this much of the chance to be sure.
+constexpr double kSureChance = 0.9;
 // At most this many readings returned.
 constexpr std::size_t kMostReadings = 8;
 
@@ -93,6 +97,26 @@ double Plausibility(const colorcode::Reading &reading)
     if (multiplier == Colour::Gold || multiplier == Colour::Silver)
         prior *= kFractionalMultiplier;
     return prior * SeriesPrior(*value, tolerance);
+}
+
+bool Sure(const Result &result, std::span<const KnownColour> known)
+{
+    if (result.readings.empty())
+        return false;
+    const Candidate &best = result.readings.front();
+    if (best.chance < kSureChance)
+        return false;
+    for (std::size_t k = 0; k < best.bandIndex.size(); ++k) {
+        const auto colour = k < 5 ? best.reading.bands[k] : best.temperatureBand;
+        const Band &band = result.bands[best.bandIndex[k]];
+        if (!colour || !band.familiar || !Familiar(band.measured, *colour, known))
+            return false;
+    }
+    // Most parts have a tolerance band: a reading without one that left a
+    // band out (a faint gold one, most likely) would be the worst kind of
+    // wrong shown as sure.
+    const bool noTolerance = !best.reading.bands[colorcode::ToleranceBand(best.reading.count)];
+    return !(noTolerance && best.bandIndex.size() < result.bands.size());
 }
 
 std::vector<Candidate> Rank(const std::vector<Band> &bands, const std::vector<float> &positions,

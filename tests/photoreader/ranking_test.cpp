@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include "colours.h"
 #include "ranking.h"
 
 namespace {
@@ -144,5 +145,55 @@ TEST(Ranking, ChancesSummedPerValueAndTolerance)
         total += c.chance;
     EXPECT_NEAR(total, 1, 1e-9);
 }
+
+}  // namespace
+
+namespace {
+
+// Sure only where the best value is well ahead, its bands' colours are
+// familiar, and a reading without a tolerance band left no band out.
+struct SureCase {
+    const char *name;
+    std::vector<Colour> found;  // the bands found, each measured as its reference
+    std::vector<int> read;      // the best reading's, by index (three: no tolerance)
+    double chance;
+    bool sure;
+};
+
+void PrintTo(const SureCase &c, std::ostream *os)
+{
+    *os << c.name;
+}
+
+class Sureness : public testing::TestWithParam<SureCase> {};
+
+TEST_P(Sureness, OfTheBestReading)
+{
+    const SureCase &c = GetParam();
+    photo::Result result;
+    for (Colour colour : c.found) {
+        Band band = Sure(colour);
+        band.measured = photo::Reference(colour);
+        result.bands.push_back(band);
+    }
+    photo::Candidate best;
+    best.reading.count = BandCount::Four;
+    for (std::size_t k = 0; k < c.read.size(); ++k)
+        best.reading.bands[k] = c.found[static_cast<std::size_t>(c.read[k])];
+    best.bandIndex = c.read;
+    best.chance = c.chance;
+    result.readings = {best};
+    EXPECT_EQ(photo::Sure(result, {}), c.sure);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Best, Sureness,
+    testing::Values(
+        SureCase{"four_bands_well_ahead", {Colour::Yellow, Colour::Violet, Colour::Red, Colour::Gold}, {0, 1, 2, 3}, 0.95, true},
+        SureCase{"four_bands_not_ahead", {Colour::Yellow, Colour::Violet, Colour::Red, Colour::Gold}, {0, 1, 2, 3}, 0.85, false},
+        SureCase{"three_bands_all_found", {Colour::Yellow, Colour::Violet, Colour::Red}, {0, 1, 2}, 0.95, true},
+        SureCase{"three_bands_one_left_out", {Colour::Yellow, Colour::Violet, Colour::Red, Colour::Gold}, {0, 1, 2}, 0.95, false},
+        SureCase{"three_bands_first_left_out", {Colour::Gold, Colour::Red, Colour::Violet, Colour::Yellow}, {3, 2, 1}, 0.99, false}),
+    [](const testing::TestParamInfo<SureCase> &info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -368,9 +368,9 @@ TEST(LearnedColours, TakePrecedenceOverTheReferences)
 // rounded caps' shade beside it no band), and a part that has none is read
 // as three bands or reported unsure, never given a fourth as sure; a reading
 // that leaves out a band it found is never sure without its tolerance band.
-// What a case must give: the gold band read; three bands as drawn or
-// unsure; or only never sure without a tolerance band.
-enum class Expect { Gold, ThreeOrUnsure, NoneSureWithoutIt };
+// What a case must give: the gold band read (and sure, where it is clear);
+// three bands as drawn or unsure; or only never sure without a tolerance band.
+enum class Expect { Gold, SureGold, ThreeOrUnsure, NoneSureWithoutIt };
 
 struct ToleranceCase {
     const char *name;
@@ -388,7 +388,9 @@ void PrintTo(const ToleranceCase &c, std::ostream *os)
     *os << c.name;
 }
 
-const photo::Lab kFaintGold{-10, 2.5f, 6};  // as the development photos show it against their beige
+// As the development photos show gold against their beige: darker, or
+// hardly darker but yellower (it differs from the body by as little as 7).
+const photo::Lab kFaintGold{-10, 2.5f, 6}, kPaleGold{-2, 2, 6.5f};
 const std::vector<Colour> k4k7NoTolerance{Colour::Yellow, Colour::Violet, Colour::Red};
 const std::vector<Colour> k33kNoTolerance{Colour::Orange, Colour::Orange, Colour::Orange};
 
@@ -415,11 +417,14 @@ TEST_P(ToleranceBands, ReadOrDoubted)
     ASSERT_FALSE(result.readings.empty()) << Describe(result);
     const auto &best = result.readings.front();
     const auto tolerance = best.reading.bands[colorcode::ToleranceBand(best.reading.count)];
-    if (c.expect == Expect::Gold) {  // the gold band read, its value right
+    if (c.expect == Expect::Gold || c.expect == Expect::SureGold) {  // the gold band read, its value right
         EXPECT_EQ(tolerance, Colour::Gold) << Describe(result);
         EXPECT_TRUE(SameValue(Ohms(best.reading), Ohms(c.bands))) << Describe(result);
         EXPECT_EQ(best.bandIndex.size(), 4u) << "the caps' shade read as a band: " << Describe(result);
         EXPECT_EQ(result.bands.size(), 4u) << "the caps' shade found as a band: " << Describe(result);
+        if (c.expect == Expect::SureGold) {
+            EXPECT_TRUE(result.sure) << "a pale gold band is a band: " << Describe(result);
+        }
     } else if (c.expect == Expect::ThreeOrUnsure && result.sure) {  // three bands, as drawn
         EXPECT_FALSE(tolerance) << "a fourth band invented: " << Describe(result);
         EXPECT_TRUE(SameValue(Ohms(best.reading), Ohms(c.bands))) << Describe(result);
@@ -434,6 +439,8 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(ToleranceCase{"faint_gold", Expect::Gold, k4k7, kFaintGold},
                     ToleranceCase{"faint_gold_warm", Expect::Gold, k100, kFaintGold, kWarm},
                     ToleranceCase{"faint_gold_cold", Expect::Gold, k33k, kFaintGold, kCold},
+                    ToleranceCase{"pale_gold", Expect::SureGold, k4k7, kPaleGold},
+                    ToleranceCase{"pale_gold_100", Expect::Gold, k100, kPaleGold},
                     ToleranceCase{"faint_gold_shaded_caps", Expect::Gold, k4k7, kFaintGold, kNeutral, 0.25f},
                     ToleranceCase{"faint_gold_shaded_caps_warm", Expect::Gold, k100, kFaintGold, kWarm, 0.25f},
                     ToleranceCase{"three_bands", Expect::ThreeOrUnsure, k4k7NoTolerance, std::nullopt},
@@ -443,6 +450,8 @@ INSTANTIATE_TEST_SUITE_P(
                     // A fourth band too faint and grey to tell from the body.
                     ToleranceCase{"faint_grey_fourth", Expect::NoneSureWithoutIt, k4k7, photo::Lab{-9, -4, -5}},
                     // A fourth band of no tolerance's colour: read without it, so unsure.
+                    ToleranceCase{"black_fourth", Expect::NoneSureWithoutIt,
+                                  {Colour::Orange, Colour::Orange, Colour::Orange, Colour::Black}, std::nullopt},
                     ToleranceCase{"white_fourth", Expect::NoneSureWithoutIt,
                                   {Colour::Yellow, Colour::Violet, Colour::Red, Colour::White}, std::nullopt}),
     [](const testing::TestParamInfo<ToleranceCase> &info) { return std::string(info.param.name); });
