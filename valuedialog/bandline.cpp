@@ -40,8 +40,9 @@ void BandLine::ShowReading(const colorcode::Reading &reading, const QString &not
 void BandLine::ShowSentence(const QString &sentence) { ShowBands(sentence, {}); }
 
 QString BandLine::NoToleranceNote(const QString &value) {
-    const QString none = QStringLiteral("без допуска");
-    return QStringLiteral("— ") + (value.isEmpty() ? none : value + QStringLiteral(", ") + none);
+    const QByteArray text = value.toUtf8();
+    return QStringLiteral("— ") +
+           Utf8(colorcode::NoToleranceNote(std::string_view(text.constData(), text.size())));
 }
 
 QString BandLine::Text() const {
