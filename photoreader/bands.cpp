@@ -29,8 +29,9 @@ constexpr float kSureBand[2] = {5, 12};
 // How much less a run that reaches an end of the body is a band.
 constexpr float kAtTheEnd = 0.3f;
 // A run ending this near an end of the body (in end margins) and fainter
-// than kCapShade is the shade of its rounded cap; one blown out to this
-// lightness is glare on it. Neither is a band.
+// than kCapShade is the shade of its rounded cap, unless it is gold-like (a
+// tolerance band on the cap); one blown out to this lightness is glare on
+// it. Neither is a band.
 constexpr int kCapMargins = 2;
 constexpr float kCapShade = 15, kBlownOut = 98;
 // A gold band on beige is faint by nature: a run this close to the gold
@@ -38,6 +39,11 @@ constexpr float kCapShade = 15, kBlownOut = 98;
 constexpr float kGoldLike = 10, kGoldBand = 0.6f;
 // The ends of the body (its rounded caps against the background) are no band.
 constexpr float kEndMargin = 0.03f;
+
+bool GoldLike(const Lab &lab)
+{
+    return Difference(lab, Reference(colorcode::Colour::Gold)) < kGoldLike;
+}
 
 Lab LabOf(cv::Vec3f rgb)
 {
@@ -150,7 +156,7 @@ Bands FindBands(const std::vector<cv::Vec3f> &profile, cv::Vec3f background)
                 }
                 run.lab = {median[0], median[1], median[2]};
                 run.contrast = Difference(run.lab, body);
-                if (nearEnd && (run.contrast < kCapShade || run.lab.L > kBlownOut)) {
+                if (nearEnd && ((run.contrast < kCapShade && !GoldLike(run.lab)) || run.lab.L > kBlownOut)) {
                     u = end;
                     continue;
                 }
@@ -198,7 +204,7 @@ Bands FindBands(const std::vector<cv::Vec3f> &profile, cv::Vec3f background)
     // rounded cap (or glare on it) than a band.
     const auto real = [&](const Run &run) {
         float p = std::clamp((run.contrast - kSureBand[0]) / (kSureBand[1] - kSureBand[0]), 0.05f, 0.8f);
-        if (Difference(run.lab, Reference(colorcode::Colour::Gold)) < kGoldLike)
+        if (GoldLike(run.lab))
             p = std::max(p, kGoldBand);
         const bool atEnd = run.start <= margin + 1 || run.end >= columns - margin - 1;
         return atEnd ? p * kAtTheEnd : p;

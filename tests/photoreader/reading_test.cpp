@@ -381,6 +381,7 @@ struct ToleranceCase {
     std::optional<photo::Lab> faintLast;
     cv::Vec3f light = kNeutral;
     float capShade = 0;
+    std::vector<float> places = {};  // empty: the usual
 };
 
 void PrintTo(const ToleranceCase &c, std::ostream *os)
@@ -404,6 +405,7 @@ TEST_P(ToleranceBands, ReadOrDoubted)
     Resistor part;
     part.bands = c.bands;
     part.capShade = c.capShade;
+    part.places = c.places;
     if (c.faintLast) {
         cv::Mat lab;
         cv::cvtColor(cv::Mat(1, 1, CV_32FC3, cv::Scalar(kBeige[0], kBeige[1], kBeige[2])), lab, cv::COLOR_RGB2Lab);
@@ -420,8 +422,8 @@ TEST_P(ToleranceBands, ReadOrDoubted)
     if (c.expect == Expect::Gold || c.expect == Expect::SureGold) {  // the gold band read, its value right
         EXPECT_EQ(tolerance, Colour::Gold) << Describe(result);
         EXPECT_TRUE(SameValue(Ohms(best.reading), Ohms(c.bands))) << Describe(result);
-        EXPECT_EQ(best.bandIndex.size(), 4u) << "the caps' shade read as a band: " << Describe(result);
-        EXPECT_EQ(result.bands.size(), 4u) << "the caps' shade found as a band: " << Describe(result);
+        EXPECT_EQ(best.bandIndex.size(), 4u) << "bands read: " << Describe(result);
+        EXPECT_EQ(result.bands.size(), 4u) << "bands found (the caps' shade one?): " << Describe(result);
         if (c.expect == Expect::SureGold) {
             EXPECT_TRUE(result.sure) << "a pale gold band is a band: " << Describe(result);
         }
@@ -439,6 +441,9 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(ToleranceCase{"faint_gold", Expect::Gold, k4k7, kFaintGold},
                     ToleranceCase{"faint_gold_warm", Expect::Gold, k100, kFaintGold, kWarm},
                     ToleranceCase{"faint_gold_cold", Expect::Gold, k33k, kFaintGold, kCold},
+                    // On the cap itself, next to the end: a band, not the cap's shade.
+                    ToleranceCase{"faint_gold_on_the_cap", Expect::Gold, k4k7, kFaintGold, kNeutral, 0,
+                                  {0.22f, 0.35f, 0.48f, 0.92f}},
                     ToleranceCase{"pale_gold", Expect::SureGold, k4k7, kPaleGold},
                     ToleranceCase{"pale_gold_100", Expect::Gold, k100, kPaleGold},
                     ToleranceCase{"faint_gold_shaded_caps", Expect::Gold, k4k7, kFaintGold, kNeutral, 0.25f},

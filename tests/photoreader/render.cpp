@@ -45,7 +45,7 @@ void DrawBody(const Resistor &part, bool shading, cv::Mat &image, cv::Mat &mask)
                 cv::FILLED);
     cv::rectangle(mask, cv::Rect(cap, width / 10, length - 2 * cap, width - width / 5), 255, cv::FILLED);
 
-    const std::vector<float> places = BandPlaces(part.bands.size());
+    const std::vector<float> places = part.places.empty() ? BandPlaces(part.bands.size()) : part.places;
     const int bandWidth = std::max(3, static_cast<int>(part.length * 0.065f));
     for (std::size_t i = 0; i < part.bands.size(); ++i) {
         const photo::Lab lab = i < part.paints.size() && part.paints[i] ? *part.paints[i]

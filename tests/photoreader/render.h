@@ -34,6 +34,8 @@ struct Resistor {
     // The rounded caps' shade: each end darker by this part (0..1) at its
     // tip, as a lamp from above leaves them.
     float capShade = 0;
+    // Where the bands sit, as parts of the length; empty: the usual places.
+    std::vector<float> places;
 };
 
 struct Scene {
