@@ -1,7 +1,9 @@
 // SPDX-FileCopyrightText: 2026 Velmorin
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The photo reader measured on a folder of labelled photos (values.csv:
-// file,ohms): per photo right, wrong as sure, unsure or not found, with
+// file,ohms[,tolerance %[,bands]]; without them a 4-band ±5% part): per
+// photo right, wrong as sure, unsure or not found, the whole reading
+// scored (its value, its tolerance and its band count), with
 // the references alone and as a user would meet it from a fresh start
 // (each right reading accepted, its colours kept as the camera's own; each
 // wrong one cancelled).
@@ -10,6 +12,7 @@
 #include <cstdio>
 #include <deque>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -31,11 +34,47 @@ using colorcode::Colour;
 // As many learned colours a colour as the program keeps.
 constexpr std::size_t kLearnedPerColour = 20;
 
+// What a photo shows: most parts are 4-band ±5% (gold).
+struct Part {
+    double ohms = 0;
+    std::optional<std::int32_t> toleranceHundredths = 500;  // none: a 3-band part
+    colorcode::BandCount count = colorcode::BandCount::Four;
+};
+
 struct Photo {
     QString file;
-    double ohms;
+    Part part;
     QImage image;  // RGB888
 };
+
+// values.csv's fields after the file: ohms, then optionally the tolerance
+// in percent ("none" for a 3-band part) and the band count.
+std::optional<Part> PartOf(const QStringList &fields)
+{
+    Part part;
+    bool ok = false;
+    part.ohms = fields.value(1).toDouble(&ok);
+    if (!ok)
+        return std::nullopt;
+    if (fields.size() > 2) {
+        const QString tolerance = fields[2].trimmed();
+        if (tolerance == "none")
+            part.toleranceHundredths.reset();
+        else
+            part.toleranceHundredths = static_cast<std::int32_t>(std::lround(tolerance.toDouble() * 100));
+    }
+    if (fields.size() > 3 && fields[3].trimmed() == "5")
+        part.count = colorcode::BandCount::Five;
+    return part;
+}
+
+QString PartText(const Part &part)
+{
+    const QString tolerance = part.toleranceHundredths
+                                  ? QString("±%1%").arg(*part.toleranceHundredths / 100.0)
+                                  : QString("none");
+    return QString("%1 Ω %2").arg(part.ohms).arg(tolerance);
+}
 
 double Ohms(const colorcode::Reading &reading)
 {
@@ -61,11 +100,23 @@ enum class Outcome { Right, RightUnsure, WrongUnsure, WrongSure, NotFound };
 constexpr const char *kOutcomeNames[] = {"right", "right, unsure", "unsure (wrong first)", "WRONG AS SURE",
                                          "not found"};
 
-Outcome Judge(const photo::Result &result, double ohms)
+// The whole reading: its value, and its tolerance band (or none, for a
+// 3-band part) in the part's band count.
+bool Matches(const colorcode::Reading &reading, const Part &part)
+{
+    if (!Same(Ohms(reading), part.ohms) || reading.count != part.count)
+        return false;
+    const auto band = reading.bands[colorcode::ToleranceBand(reading.count)];
+    if (!band || !part.toleranceHundredths)
+        return !band && !part.toleranceHundredths;
+    return colorcode::Describe(*band).toleranceHundredths == *part.toleranceHundredths;
+}
+
+Outcome Judge(const photo::Result &result, const Part &part)
 {
     if (result.failure != photo::Failure::None || result.readings.empty())
         return Outcome::NotFound;
-    const bool right = Same(Ohms(result.readings.front().reading), ohms);
+    const bool right = Matches(result.readings.front().reading, part);
     if (right)
         return result.sure ? Outcome::Right : Outcome::RightUnsure;
     return result.sure ? Outcome::WrongSure : Outcome::WrongUnsure;
@@ -96,7 +147,7 @@ void SaveDebug(const QString &folder, const Photo &photo, const photo::Result &r
     painter.setPen(Qt::black);
     painter.fillRect(0, 0, canvas.width(), 16 * std::min<int>(4, result.readings.size() + 1), QColor(255, 255, 255, 200));
     constexpr const char *kFailures[] = {"", "too small", "blank", "no body", "no bands"};
-    painter.drawText(4, 12, QString("%1 Ω: %2 %3").arg(photo.ohms).arg(result.sure ? "sure" : "unsure")
+    painter.drawText(4, 12, QString("%1: %2 %3").arg(PartText(photo.part)).arg(result.sure ? "sure" : "unsure")
                                 .arg(kFailures[static_cast<int>(result.failure)]));
     for (std::size_t i = 0; i < result.readings.size() && i < 3; ++i)
         painter.drawText(4, 28 + 16 * static_cast<int>(i),
@@ -159,7 +210,7 @@ int main(int argc, char **argv)
     QTextStream lines(&list);
     while (!lines.atEnd()) {
         const QStringList fields = lines.readLine().trimmed().split(',');
-        if (fields.size() != 2)
+        if (fields.size() < 2)
             continue;
         QImageReader reader(folder + "/" + fields[0]);
         reader.setAutoTransform(true);
@@ -168,7 +219,12 @@ int main(int argc, char **argv)
             std::fprintf(stderr, "photo_measure: cannot read %s\n", qPrintable(fields[0]));
             continue;
         }
-        photos.push_back({fields[0], fields[1].toDouble(), image.convertToFormat(QImage::Format_RGB888)});
+        const auto part = PartOf(fields);
+        if (!part) {
+            std::fprintf(stderr, "photo_measure: no value for %s\n", qPrintable(fields[0]));
+            continue;
+        }
+        photos.push_back({fields[0], *part, image.convertToFormat(QImage::Format_RGB888)});
     }
 
     // The references alone.
@@ -177,9 +233,10 @@ int main(int argc, char **argv)
     std::printf("== the references alone\n");
     for (const Photo &p : photos) {
         const photo::Result result = ReadOne(p, {});
-        const Outcome outcome = Judge(result, p.ohms);
+        const Outcome outcome = Judge(result, p.part);
         ++fixed[outcome];
-        std::printf("%-10s %6g Ω  %-22s", qPrintable(p.file), p.ohms, kOutcomeNames[static_cast<int>(outcome)]);
+        std::printf("%-10s %-14s %-22s", qPrintable(p.file), qPrintable(PartText(p.part)),
+                    kOutcomeNames[static_cast<int>(outcome)]);
         if (!result.readings.empty())
             std::printf("  read %g (%.2f) %s", Ohms(result.readings.front().reading),
                         result.readings.front().chance, Names(result.readings.front()).c_str());
@@ -195,7 +252,7 @@ int main(int argc, char **argv)
                             std::string(colorcode::Describe(result.bands[i].colours[0].colour).entry).c_str(),
                             result.bands[i].familiar ? "" : " (unfamiliar)");
         for (const auto &c : result.readings)
-            if (Same(Ohms(c.reading), p.ohms)) {
+            if (Matches(c.reading, p.part)) {
                 for (std::size_t k = 0; k < c.bandIndex.size() && k < 5; ++k)
                     if (c.reading.bands[k])
                         seen[*c.reading.bands[k]].push_back(result.bands[c.bandIndex[k]].measured);
@@ -229,11 +286,13 @@ int main(int argc, char **argv)
             for (const auto &lab : labs)
                 known.push_back({colour, lab});
         const photo::Result result = ReadOne(p, known);
-        const Outcome outcome = Judge(result, p.ohms);
+        const Outcome outcome = Judge(result, p.part);
         ++learning[outcome];
-        std::printf("%-10s %6g Ω  %-22s", qPrintable(p.file), p.ohms, kOutcomeNames[static_cast<int>(outcome)]);
+        std::printf("%-10s %-14s %-22s", qPrintable(p.file), qPrintable(PartText(p.part)),
+                    kOutcomeNames[static_cast<int>(outcome)]);
         if (!result.readings.empty())
-            std::printf("  read %g (%.2f)", Ohms(result.readings.front().reading), result.readings.front().chance);
+            std::printf("  read %g (%.2f) %s", Ohms(result.readings.front().reading),
+                        result.readings.front().chance, Names(result.readings.front()).c_str());
         std::printf("\n");
         if (outcome == Outcome::Right || outcome == Outcome::RightUnsure) {
             const auto &best = result.readings.front();

@@ -379,6 +379,11 @@ std::optional<std::string> ReadingLine(const Reading &reading) {
     return readout.tolerance.empty() ? *readout.value : *readout.value + ' ' + readout.tolerance;
 }
 
+std::string NoToleranceNote(std::string_view value) {
+    constexpr std::string_view kNone = "без допуска";
+    return value.empty() ? std::string(kNone) : std::string(value) + ", " + std::string(kNone);
+}
+
 std::optional<std::string> RangeText(const Reading &reading) {
     const auto tolerance = ToleranceRow(reading);
     if (!tolerance) return std::nullopt;

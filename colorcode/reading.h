@@ -10,6 +10,7 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "bandtables.h"
@@ -59,6 +60,10 @@ Readout ReadoutOf(const Reading &reading);
 // "4,7 кОм ±5%": the value as the readout shows it and, where a tolerance is
 // picked, a space and the tolerance; none where ValueOf is none.
 std::optional<std::string> ReadingLine(const Reading &reading);
+
+// What the dialogs write after a reading's bands where it has no tolerance
+// band: "без допуска", or after its value, "4,7 кОм, без допуска".
+std::string NoToleranceNote(std::string_view value = {});
 
 // "от 4,465 до 4,935 кОм": the range the picked tolerance allows, both ends
 // in the readout's unit, exact, without trailing zeros; none without a value

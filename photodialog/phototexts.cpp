@@ -103,7 +103,9 @@ std::string ReadingWords(const colorcode::Reading &reading) {
     std::string words;
     for (const auto &colour : reading.bands)
         if (colour) words += (words.empty() ? "" : " ") + std::string(colorcode::Describe(*colour).entry);
-    if (const auto line = colorcode::ReadingLine(reading)) words += " — " + *line;
+    const bool noTolerance = !reading.bands[colorcode::ToleranceBand(reading.count)];
+    if (const auto line = colorcode::ReadingLine(reading))
+        words += " — " + (noTolerance ? colorcode::NoToleranceNote(*line) : *line);
     return words;
 }
 

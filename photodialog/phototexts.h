@@ -29,7 +29,8 @@ std::string_view FailureText(Failure failure);
 std::optional<std::string> DoubtLine(const Result &result, std::size_t which);
 
 // "Желтый Фиолетовый Красный Золотистый — 4,7 кОм ±5%": the bands' names and
-// the reading as the readout writes it (the names alone where no value).
+// the reading as the readout writes it ("— 4,7 кОм, без допуска" without a
+// tolerance band; the names alone where no value).
 std::string ReadingWords(const colorcode::Reading &reading);
 
 // "Шестая полоса — ТКС 50 ppm/K" for a sixth band read as the temperature

@@ -212,7 +212,12 @@ void TForm4::ShowCandidate() {
             below.append(Utf8(line.text));
     if (const auto temperature = photo::TemperatureLine(candidate)) below.append(Utf8(*temperature));
     const auto value = colorcode::ReadingLine(*reading_);
-    ui->BandLine1->ShowReading(*reading_, value ? QStringLiteral("— ") + Utf8(*value) : QString(),
+    const QString valueText = value ? Utf8(*value) : QString();
+    const bool noTolerance = !reading_->bands[colorcode::ToleranceBand(reading_->count)];
+    ui->BandLine1->ShowReading(*reading_,
+                               noTolerance          ? BandLine::NoToleranceNote(valueText)
+                               : value.has_value() ? QStringLiteral("— ") + valueText
+                                                   : QString(),
                                {}, below);
 
     // Sure of the best reading: neither doubt nor other readings shown (its

@@ -21,14 +21,29 @@ constexpr float kDarkBody = 25;
 // A body this much bluer (b*) than the background is painted blue.
 constexpr float kBluerBody = 6;
 // A band differs from the body by more than one of these (Difference): each
-// gives a reading of the runs, weak bands (gold on beige) show in the lower.
-constexpr std::array kThresholds{9.f, 13.f, 18.f, 25.f};
+// gives a reading of the runs, weak bands (gold on beige) show in the lower
+// (a faint gold band on beige differs by as little as 7).
+constexpr std::array kThresholds{6.f, 9.f, 13.f, 18.f, 25.f};
 // A run this different from the body is hardly a band; this different surely one.
 constexpr float kSureBand[2] = {5, 12};
 // How much less a run that reaches an end of the body is a band.
 constexpr float kAtTheEnd = 0.3f;
+// A run ending this near an end of the body (in end margins) and fainter
+// than kCapShade is the shade of its rounded cap, unless it is gold-like (a
+// tolerance band on the cap); one blown out to this lightness is glare on
+// it. Neither is a band.
+constexpr int kCapMargins = 2;
+constexpr float kCapShade = 15, kBlownOut = 98;
+// A gold band on beige is faint by nature: a run this close to the gold
+// paint is at least this likely a band, however faint.
+constexpr float kGoldLike = 10, kGoldBand = 0.6f;
 // The ends of the body (its rounded caps against the background) are no band.
 constexpr float kEndMargin = 0.03f;
+
+bool GoldLike(const Lab &lab)
+{
+    return Difference(lab, Reference(colorcode::Colour::Gold)) < kGoldLike;
+}
 
 Lab LabOf(cv::Vec3f rgb)
 {
@@ -124,6 +139,7 @@ Bands FindBands(const std::vector<cv::Vec3f> &profile, cv::Vec3f background)
             int end = u;
             while (end < columns - margin && contrast[end] > threshold)
                 ++end;
+            const bool nearEnd = u <= kCapMargins * margin || end >= columns - kCapMargins * margin;
             if (end - u >= narrowest) {
                 Run run{static_cast<float>(u), static_cast<float>(end), {}, 0};
                 // Its colour from its middle, away from the blurred edges.
@@ -140,6 +156,10 @@ Bands FindBands(const std::vector<cv::Vec3f> &profile, cv::Vec3f background)
                 }
                 run.lab = {median[0], median[1], median[2]};
                 run.contrast = Difference(run.lab, body);
+                if (nearEnd && ((run.contrast < kCapShade && !GoldLike(run.lab)) || run.lab.L > kBlownOut)) {
+                    u = end;
+                    continue;
+                }
                 // The same band found at another threshold is one band.
                 int same = -1;
                 for (std::size_t i = 0; i < bands.runs.size(); ++i) {
@@ -183,7 +203,9 @@ Bands FindBands(const std::vector<cv::Vec3f> &profile, cv::Vec3f background)
     // A run that reaches the end of the body is more likely the shade of its
     // rounded cap (or glare on it) than a band.
     const auto real = [&](const Run &run) {
-        const float p = std::clamp((run.contrast - kSureBand[0]) / (kSureBand[1] - kSureBand[0]), 0.05f, 0.8f);
+        float p = std::clamp((run.contrast - kSureBand[0]) / (kSureBand[1] - kSureBand[0]), 0.05f, 0.8f);
+        if (GoldLike(run.lab))
+            p = std::max(p, kGoldBand);
         const bool atEnd = run.start <= margin + 1 || run.end >= columns - margin - 1;
         return atEnd ? p * kAtTheEnd : p;
     };

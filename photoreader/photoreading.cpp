@@ -24,8 +24,6 @@ constexpr double kWorkingPixels = 640.0 * 480.0;
 constexpr int kSmallestSide = 24;
 // A frame this even (standard deviation, 0..255 a channel) is blank.
 constexpr double kBlankSpread = 4;
-// The best value holds at least this much of the chance to be sure.
-constexpr double kSureChance = 0.9;
 
 // The photo as sRGB floats 0..1, scaled down; `scale` is how many photo
 // pixels one working pixel is.
@@ -106,16 +104,7 @@ Result Read(const Request &request)
         result.failure = Failure::NoBands;
         return result;
     }
-    // Sure: the value well ahead, and each band close to a colour known for
-    // the colour this reading gives it.
-    const Candidate &best = result.readings.front();
-    result.sure = best.chance >= kSureChance;
-    for (std::size_t k = 0; k < best.bandIndex.size(); ++k) {
-        const auto colour = k < 5 ? best.reading.bands[k] : best.temperatureBand;
-        const Band &band = result.bands[best.bandIndex[k]];
-        if (!colour || !band.familiar || !Familiar(band.measured, *colour, request.known))
-            result.sure = false;
-    }
+    result.sure = Sure(result, request.known);
     return result;
 }
 

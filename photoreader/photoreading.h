@@ -81,8 +81,9 @@ struct Candidate {
     // For each band of the reading, left to right, its index in Result::bands
     // (a reading from the far end runs them backwards).
     std::vector<int> bandIndex;
-    // 0..1, over all the candidates: the chance of its value, summed over
-    // every way of reading that value (one candidate a value).
+    // 0..1, over all the candidates: the chance of its value and tolerance,
+    // summed over every way of reading them (one candidate a value and
+    // tolerance; a reading without its tolerance band is one of its own).
     double chance = 0;
     // A sixth band read as the temperature coefficient, if any.
     std::optional<colorcode::Colour> temperatureBand;
@@ -98,8 +99,9 @@ struct Result {
     std::vector<Band> bands;
     std::vector<Candidate> readings;  // likeliest first; empty on a failure
     // The best reading's value holds at least 0.9 of the chance and each of
-    // its bands is close to a known colour of the colour it is read as: no
-    // doubt to show. Where false, the dialog says "Не уверен…".
+    // its bands is close to a known colour of the colour it is read as; a
+    // reading without a tolerance band, only where no other band was found
+    // at all: no doubt to show. Where false, the dialog says "Не уверен…".
     bool sure = false;
 };
 

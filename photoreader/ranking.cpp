@@ -6,7 +6,10 @@
 #include <array>
 #include <functional>
 #include <map>
+#include <tuple>
 #include <utility>
+
+#include "colours.h"
 
 namespace photo {
 
@@ -37,9 +40,11 @@ constexpr double kOtherSeries = 0.04, kNoSeries = 0.004;
 constexpr double kGapBeforeTolerance = 1.0, kGapAfterFirst = 0.35;
 // How many bands the parts have: four most, then five; three (no tolerance)
 // and six (a temperature band) rarely.
-constexpr double kThreeBands = 0.15, kFourBands = 1.0, kFiveBands = 0.6, kSixBands = 0.2;
+constexpr double kThreeBands = 0.05, kFourBands = 1.0, kFiveBands = 0.6, kSixBands = 0.2;
 // Gold and silver multipliers (below 10 Ω) are rarer than the rest.
 constexpr double kFractionalMultiplier = 0.4;
+// The best value holds at least this much of the chance to be sure.
+constexpr double kSureChance = 0.9;
 // At most this many readings returned.
 constexpr std::size_t kMostReadings = 8;
 
@@ -94,6 +99,26 @@ double Plausibility(const colorcode::Reading &reading)
     return prior * SeriesPrior(*value, tolerance);
 }
 
+bool Sure(const Result &result, std::span<const KnownColour> known)
+{
+    if (result.readings.empty())
+        return false;
+    const Candidate &best = result.readings.front();
+    if (best.chance < kSureChance)
+        return false;
+    for (std::size_t k = 0; k < best.bandIndex.size(); ++k) {
+        const auto colour = k < 5 ? best.reading.bands[k] : best.temperatureBand;
+        const Band &band = result.bands[best.bandIndex[k]];
+        if (!colour || !band.familiar || !Familiar(band.measured, *colour, known))
+            return false;
+    }
+    // Most parts have a tolerance band: a reading without one that left a
+    // band out (a faint gold one, most likely) would be the worst kind of
+    // wrong shown as sure.
+    const bool noTolerance = !best.reading.bands[colorcode::ToleranceBand(best.reading.count)];
+    return !(noTolerance && best.bandIndex.size() < result.bands.size());
+}
+
 std::vector<Candidate> Rank(const std::vector<Band> &bands, const std::vector<float> &positions,
                             const std::vector<std::vector<int>> &sets, const std::vector<double> &weights)
 {
@@ -143,9 +168,10 @@ std::vector<Candidate> Rank(const std::vector<Band> &bands, const std::vector<fl
             choose(0, 1.0);
         }
     }
-    // One reading a value, its chances summed; the likeliest way of reading
-    // it (its tolerance among them) stands for it.
-    std::map<std::pair<std::int64_t, int>, std::size_t> byValue;
+    // One reading a value and tolerance, its chances summed; the likeliest
+    // way of reading it stands for it. A reading without its tolerance band
+    // is another reading: it must not borrow the chance of the one with it.
+    std::map<std::tuple<std::int64_t, int, int>, std::size_t> byValue;
     std::vector<Evaluated> merged;
     double total = 0;
     for (const Evaluated &e : all) {
@@ -154,7 +180,9 @@ std::vector<Candidate> Rank(const std::vector<Band> &bands, const std::vector<fl
             value.significand /= 10;
             ++value.exponent;
         }
-        const auto key = std::make_pair(value.significand, value.exponent);
+        const auto tolerance = e.candidate.reading.bands[colorcode::ToleranceBand(e.candidate.reading.count)];
+        const int toleranceKey = tolerance ? colorcode::Describe(*tolerance).toleranceHundredths : -1;
+        const auto key = std::make_tuple(value.significand, value.exponent, toleranceKey);
         total += e.weight;
         const auto [at, fresh] = byValue.emplace(key, merged.size());
         if (fresh) {

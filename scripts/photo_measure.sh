@@ -2,7 +2,9 @@
 # SPDX-FileCopyrightText: 2026 Velmorin
 # SPDX-License-Identifier: GPL-3.0-or-later
 # The photo reader measured on a folder of labelled photos (values.csv:
-# file,ohms): per photo right, wrong as sure, unsure or not found, with the
+# file,ohms[,tolerance %[,bands]], a 4-band ±5% part where not said): per
+# photo right, wrong as sure, unsure or not found, the whole reading scored
+# (value, tolerance, band count: a missing tolerance band is wrong), with the
 # references alone and as a user meets it from a fresh start (each right
 # reading accepted, its colours kept; each wrong one cancelled), and the
 # totals of both.

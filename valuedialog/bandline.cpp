@@ -39,6 +39,12 @@ void BandLine::ShowReading(const colorcode::Reading &reading, const QString &not
 
 void BandLine::ShowSentence(const QString &sentence) { ShowBands(sentence, {}); }
 
+QString BandLine::NoToleranceNote(const QString &value) {
+    const QByteArray text = value.toUtf8();
+    return QStringLiteral("— ") +
+           Utf8(colorcode::NoToleranceNote(std::string_view(text.constData(), text.size())));
+}
+
 QString BandLine::Text() const {
     QString text = lead_;
     for (const Band &band : bands_) text += QLatin1Char(' ') + band.name;

@@ -40,6 +40,11 @@ public:
                      const QStringList &above = {}, const QStringList &below = {});
     void ShowSentence(const QString &sentence);
 
+    // The note of a reading without a tolerance band: "— без допуска", or
+    // after its value where one is shown ("— 120 Ом, без допуска"), as the
+    // core writes it (colorcode::NoToleranceNote).
+    static QString NoToleranceNote(const QString &value = QString());
+
     // What the line says, as plain text, its own lines on lines of their own
     // (also its accessible name).
     QString Text() const;

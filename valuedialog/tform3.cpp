@@ -127,7 +127,7 @@ void TForm3::Edit1Change() {
             if (!entry.words) tolerance = shownTolerance_;
             note = tolerance ? QStringLiteral("— допуск как был: ") +
                                    Utf8(colorcode::Describe(*tolerance).toleranceText)
-                             : QStringLiteral("— без допуска");
+                             : BandLine::NoToleranceNote();
         }
         QStringList above, below;
         if (entry.code) above.append(Utf8(*entry.code));

@@ -85,6 +85,13 @@ TEST(Reading, LineIsTheReadoutsText) {
     }
 }
 
+// After the bands of a reading without a tolerance band: the note alone, or
+// after the value.
+TEST(Reading, NoToleranceNote) {
+    EXPECT_EQ(NoToleranceNote(), "без допуска");
+    EXPECT_EQ(NoToleranceNote("120 Ом"), "120 Ом, без допуска");
+}
+
 // The readout of a reading: the value the readout shows and the picked
 // tolerance, which shows even before the value does.
 struct ReadoutCase {

@@ -319,6 +319,9 @@ TEST(PhotoTexts, ReadingWords) {
     EXPECT_EQ(photo::ReadingWords({BandCount::Five, {Colour::Brown, Colour::Black, Colour::Black,
                                                      Colour::Red, Colour::Brown}}),
               "Коричневый Черный Черный Красный Коричневый — 10,0 кОм ±1%");
+    // Without a tolerance band, as the dialogs' band line writes it.
+    EXPECT_EQ(photo::ReadingWords({BandCount::Four, {Colour::Brown, Colour::Red, Colour::Brown}}),
+              "Коричневый Красный Коричневый — 120 Ом, без допуска");
 }
 
 TEST(PhotoTexts, TheSixthBand) {

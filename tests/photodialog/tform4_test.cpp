@@ -394,7 +394,7 @@ TEST_F(PhotoDialogTest, ABandTheReadingLeftOut) {
         after = dui().BandLine1->Text();
         Click(dui().Button1);
     });
-    EXPECT_TRUE(before.startsWith(QStringLiteral("4 полосы: Желтый Фиолетовый Красный — 4,7 кОм\n")))
+    EXPECT_TRUE(before.startsWith(QStringLiteral("4 полосы: Желтый Фиолетовый Красный — 4,7 кОм, без допуска\n")))
         << before.toStdString();
     EXPECT_TRUE(after.startsWith(
         QStringLiteral("4 полосы: Желтый Фиолетовый Красный Золотистый — 4,7 кОм ±5%\n")))

@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include "colours.h"
 #include "ranking.h"
 
 namespace {
@@ -115,26 +116,84 @@ TEST(Ranking, TheWiderGapComesBeforeTheTolerance)
     EXPECT_EQ(backwards.front().bandIndex.front(), 3);
 }
 
-// The ways of reading one value (with and without a weak tolerance band)
-// add up: the value holds their sum.
-TEST(Ranking, ChancesSummedPerValue)
+// The ways of reading one value and tolerance add up: the reading holds
+// their sum. A reading without the tolerance band is one of its own, and
+// borrows nothing from the one with it.
+TEST(Ranking, ChancesSummedPerValueAndTolerance)
 {
     const std::vector<Band> bands{Sure(Colour::Yellow), Sure(Colour::Violet), Sure(Colour::Red),
                                   BandOf({{Colour::Gold, 0.9f}})};
-    const auto ranked = photo::Rank(bands, {10, 20, 30, 60}, {{0, 1, 2, 3}, {0, 1, 2}}, {0.5, 0.5});
+    const auto ranked =
+        photo::Rank(bands, {10, 20, 30, 60}, {{0, 1, 2, 3}, {0, 1, 2, 3}, {0, 1, 2}}, {0.25, 0.25, 0.5});
     ASSERT_FALSE(ranked.empty());
-    int ways = 0;
+    int withGold = 0, withoutTolerance = 0;
     for (const auto &c : ranked) {
         const auto value = colorcode::ValueOf(c.reading);
-        ways += value && value->significand == 47 && value->exponent == 2;
+        if (!value || value->significand != 47 || value->exponent != 2)
+            continue;
+        const auto tolerance = c.reading.bands[colorcode::ToleranceBand(c.reading.count)];
+        withGold += tolerance == Colour::Gold;
+        withoutTolerance += !tolerance;
     }
-    EXPECT_EQ(ways, 1);  // one entry, with and without the gold
+    EXPECT_EQ(withGold, 1);  // the two ways of reading it, one entry
+    EXPECT_EQ(withoutTolerance, 1);
     EXPECT_EQ(ranked.front().reading.bands[3], Colour::Gold);
     EXPECT_GT(ranked.front().chance, 0.8);
+    EXPECT_LT(ranked.front().chance, 0.99);  // what the 3-band reading holds is its own
     double total = 0;
     for (const auto &c : ranked)
         total += c.chance;
     EXPECT_NEAR(total, 1, 1e-9);
 }
+
+}  // namespace
+
+namespace {
+
+// Sure only where the best value is well ahead, its bands' colours are
+// familiar, and a reading without a tolerance band left no band out.
+struct SureCase {
+    const char *name;
+    std::vector<Colour> found;  // the bands found, each measured as its reference
+    std::vector<int> read;      // the best reading's, by index (three: no tolerance)
+    double chance;
+    bool sure;
+};
+
+void PrintTo(const SureCase &c, std::ostream *os)
+{
+    *os << c.name;
+}
+
+class Sureness : public testing::TestWithParam<SureCase> {};
+
+TEST_P(Sureness, OfTheBestReading)
+{
+    const SureCase &c = GetParam();
+    photo::Result result;
+    for (Colour colour : c.found) {
+        Band band = Sure(colour);
+        band.measured = photo::Reference(colour);
+        result.bands.push_back(band);
+    }
+    photo::Candidate best;
+    best.reading.count = BandCount::Four;
+    for (std::size_t k = 0; k < c.read.size(); ++k)
+        best.reading.bands[k] = c.found[static_cast<std::size_t>(c.read[k])];
+    best.bandIndex = c.read;
+    best.chance = c.chance;
+    result.readings = {best};
+    EXPECT_EQ(photo::Sure(result, {}), c.sure);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Best, Sureness,
+    testing::Values(
+        SureCase{"four_bands_well_ahead", {Colour::Yellow, Colour::Violet, Colour::Red, Colour::Gold}, {0, 1, 2, 3}, 0.95, true},
+        SureCase{"four_bands_not_ahead", {Colour::Yellow, Colour::Violet, Colour::Red, Colour::Gold}, {0, 1, 2, 3}, 0.85, false},
+        SureCase{"three_bands_all_found", {Colour::Yellow, Colour::Violet, Colour::Red}, {0, 1, 2}, 0.95, true},
+        SureCase{"three_bands_one_left_out", {Colour::Yellow, Colour::Violet, Colour::Red, Colour::Gold}, {0, 1, 2}, 0.95, false},
+        SureCase{"three_bands_first_left_out", {Colour::Gold, Colour::Red, Colour::Violet, Colour::Yellow}, {3, 2, 1}, 0.99, false}),
+    [](const testing::TestParamInfo<SureCase> &info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -7,6 +7,7 @@
 // camera's learned colours.
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -477,5 +478,103 @@ TEST(LearnedColours, TakePrecedenceOverTheReferences)
     ASSERT_FALSE(learned.readings.empty()) << Describe(learned);
     EXPECT_TRUE(SameValue(Ohms(learned.readings.front().reading), 1500)) << Describe(learned);
 }
+
+
+// The tolerance band: a faint gold one on beige at the far end is read (the
+// rounded caps' shade beside it no band), and a part that has none is read
+// as three bands or reported unsure, never given a fourth as sure; a reading
+// that leaves out a band it found is never sure without its tolerance band.
+// What a case must give: the gold band read (and sure, where it is clear);
+// three bands as drawn or unsure; or only never sure without a tolerance band.
+enum class Expect { Gold, SureGold, ThreeOrUnsure, NoneSureWithoutIt };
+
+struct ToleranceCase {
+    const char *name;
+    Expect expect;
+    std::vector<Colour> bands;
+    // The last band's paint, as far from the beige as this in L*, a*, b*
+    // (a faint gold: darker, a little redder and yellower); none: the reference's.
+    std::optional<photo::Lab> faintLast;
+    cv::Vec3f light = kNeutral;
+    float capShade = 0;
+    std::vector<float> places = {};  // empty: the usual
+};
+
+void PrintTo(const ToleranceCase &c, std::ostream *os)
+{
+    *os << c.name;
+}
+
+// As the development photos show gold against their beige: darker, or
+// hardly darker but yellower (it differs from the body by as little as 7).
+const photo::Lab kFaintGold{-10, 2.5f, 6}, kPaleGold{-2, 2, 6.5f};
+const std::vector<Colour> k4k7NoTolerance{Colour::Yellow, Colour::Violet, Colour::Red};
+const std::vector<Colour> k33kNoTolerance{Colour::Orange, Colour::Orange, Colour::Orange};
+
+class ToleranceBands : public testing::TestWithParam<ToleranceCase> {};
+
+TEST_P(ToleranceBands, ReadOrDoubted)
+{
+    const ToleranceCase &c = GetParam();
+    Scene scene;
+    scene.light = c.light;
+    Resistor part;
+    part.bands = c.bands;
+    part.capShade = c.capShade;
+    part.places = c.places;
+    if (c.faintLast) {
+        cv::Mat lab;
+        cv::cvtColor(cv::Mat(1, 1, CV_32FC3, cv::Scalar(kBeige[0], kBeige[1], kBeige[2])), lab, cv::COLOR_RGB2Lab);
+        const cv::Vec3f beige = lab.at<cv::Vec3f>(0);
+        part.paints.resize(c.bands.size());
+        part.paints.back() =
+            photo::Lab{beige[0] + c.faintLast->L, beige[1] + c.faintLast->a, beige[2] + c.faintLast->b};
+    }
+    scene.parts = {part};
+    const photo::Result result = photo::ReadPhoto(RequestFor(Render(scene)));
+    ASSERT_FALSE(result.readings.empty()) << Describe(result);
+    const auto &best = result.readings.front();
+    const auto tolerance = best.reading.bands[colorcode::ToleranceBand(best.reading.count)];
+    if (c.expect == Expect::Gold || c.expect == Expect::SureGold) {  // the gold band read, its value right
+        EXPECT_EQ(tolerance, Colour::Gold) << Describe(result);
+        EXPECT_TRUE(SameValue(Ohms(best.reading), Ohms(c.bands))) << Describe(result);
+        EXPECT_EQ(best.bandIndex.size(), 4u) << "bands read: " << Describe(result);
+        EXPECT_EQ(result.bands.size(), 4u) << "bands found (the caps' shade one?): " << Describe(result);
+        if (c.expect == Expect::SureGold) {
+            EXPECT_TRUE(result.sure) << "a pale gold band is a band: " << Describe(result);
+        }
+    } else if (c.expect == Expect::ThreeOrUnsure && result.sure) {  // three bands, as drawn
+        EXPECT_FALSE(tolerance) << "a fourth band invented: " << Describe(result);
+        EXPECT_TRUE(SameValue(Ohms(best.reading), Ohms(c.bands))) << Describe(result);
+    }
+    if (!tolerance && best.bandIndex.size() < result.bands.size()) {
+        EXPECT_FALSE(result.sure) << "a band left out, yet sure: " << Describe(result);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Tolerance, ToleranceBands,
+    testing::Values(ToleranceCase{"faint_gold", Expect::Gold, k4k7, kFaintGold},
+                    ToleranceCase{"faint_gold_warm", Expect::Gold, k100, kFaintGold, kWarm},
+                    ToleranceCase{"faint_gold_cold", Expect::Gold, k33k, kFaintGold, kCold},
+                    // On the cap itself, next to the end: a band, not the cap's shade.
+                    ToleranceCase{"faint_gold_on_the_cap", Expect::Gold, k4k7, kFaintGold, kNeutral, 0,
+                                  {0.22f, 0.35f, 0.48f, 0.92f}},
+                    ToleranceCase{"pale_gold", Expect::SureGold, k4k7, kPaleGold},
+                    ToleranceCase{"pale_gold_100", Expect::Gold, k100, kPaleGold},
+                    ToleranceCase{"faint_gold_shaded_caps", Expect::Gold, k4k7, kFaintGold, kNeutral, 0.25f},
+                    ToleranceCase{"faint_gold_shaded_caps_warm", Expect::Gold, k100, kFaintGold, kWarm, 0.25f},
+                    ToleranceCase{"three_bands", Expect::ThreeOrUnsure, k4k7NoTolerance, std::nullopt},
+                    ToleranceCase{"three_bands_warm", Expect::ThreeOrUnsure, k33kNoTolerance, std::nullopt, kWarm},
+                    ToleranceCase{"three_bands_shaded_caps", Expect::ThreeOrUnsure, k4k7NoTolerance,
+                                  std::nullopt, kNeutral, 0.25f},
+                    // A fourth band too faint and grey to tell from the body.
+                    ToleranceCase{"faint_grey_fourth", Expect::NoneSureWithoutIt, k4k7, photo::Lab{-9, -4, -5}},
+                    // A fourth band of no tolerance's colour: read without it, so unsure.
+                    ToleranceCase{"black_fourth", Expect::NoneSureWithoutIt,
+                                  {Colour::Orange, Colour::Orange, Colour::Orange, Colour::Black}, std::nullopt},
+                    ToleranceCase{"white_fourth", Expect::NoneSureWithoutIt,
+                                  {Colour::Yellow, Colour::Violet, Colour::Red, Colour::White}, std::nullopt}),
+    [](const testing::TestParamInfo<ToleranceCase> &info) { return std::string(info.param.name); });
 
 }  // namespace

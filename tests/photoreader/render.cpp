@@ -45,7 +45,7 @@ void DrawBody(const Resistor &part, bool shading, cv::Mat &image, cv::Mat &mask)
                 cv::FILLED);
     cv::rectangle(mask, cv::Rect(cap, width / 10, length - 2 * cap, width - width / 5), 255, cv::FILLED);
 
-    const std::vector<float> places = BandPlaces(part.bands.size());
+    const std::vector<float> places = part.places.empty() ? BandPlaces(part.bands.size()) : part.places;
     const int bandWidth = std::max(3, static_cast<int>(part.length * 0.065f));
     for (std::size_t i = 0; i < part.bands.size(); ++i) {
         const photo::Lab lab = i < part.paints.size() && part.paints[i] ? *part.paints[i]
@@ -53,6 +53,11 @@ void DrawBody(const Resistor &part, bool shading, cv::Mat &image, cv::Mat &mask)
         const cv::Vec3f rgb = RgbOf(lab);
         const int x = static_cast<int>(places[i] * part.length) - bandWidth / 2;
         cv::rectangle(image, cv::Rect(x, 0, bandWidth, width), cv::Scalar(rgb[0], rgb[1], rgb[2]), cv::FILLED);
+    }
+    for (int x = 0; x < cap && part.capShade > 0; ++x) {  // darker towards each tip
+        const double shade = 1 - part.capShade * (1 - static_cast<double>(x) / cap);
+        image.col(x) *= shade;
+        image.col(length - 1 - x) *= shade;
     }
     if (shading)  // round: darker towards its edges, a lamp's streak along it
         for (int y = 0; y < width; ++y) {

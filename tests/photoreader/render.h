@@ -32,6 +32,11 @@ struct Resistor {
     cv::Point2f centre{320, 240};
     float length = 200, width = 64;  // pixels
     float angle = 0;                 // degrees, counter-clockwise
+    // The rounded caps' shade: each end darker by this part (0..1) at its
+    // tip, as a lamp from above leaves them.
+    float capShade = 0;
+    // Where the bands sit, as parts of the length; empty: the usual places.
+    std::vector<float> places;
 };
 
 struct Scene {
