@@ -6,6 +6,7 @@
 #include <QHideEvent>
 #include <QIcon>
 #include <QKeyEvent>
+#include <QWindow>
 
 #include "designfonts.h"
 #include "desktopplacement.h"
@@ -63,12 +64,25 @@ void DesignForm::showEvent(QShowEvent *event) {
 // input focus, which Qt then does not take for it) leaves Qt with no active
 // window at all, and the window's shortcuts dead until the next click.
 // Where that window already holds the X focus, asking for it changes
-// nothing on the server and no FocusIn comes to tell Qt: Qt is told here.
+// nothing on the server and no FocusIn comes to tell Qt: Qt is told here,
+// and again should an activation of the closed form, late in Qt's queue,
+// take it back, until a shown window is active.
 void DesignForm::hideEvent(QHideEvent *event) {
     QDialog::hideEvent(event);
     if (!returnTo_ || !returnTo_->isVisible() || event->spontaneous()) return;
     returnTo_->activateWindow();
-    if (!QApplication::activeWindow() && HoldsX11InputFocus(returnTo_))
-        QApplication::setActiveWindow(returnTo_);
+    HoldKeyboardForReturn();
+    connect(qGuiApp, &QGuiApplication::focusWindowChanged, this, &DesignForm::HoldKeyboardForReturn,
+            Qt::UniqueConnection);
     if (returnFocus_ && returnFocus_->isVisible()) returnFocus_->setFocus();
+}
+
+void DesignForm::HoldKeyboardForReturn() {
+    const QWidget *active = QApplication::activeWindow();
+    if (isVisible() || !returnTo_ || !returnTo_->isVisible() || (active && active->isVisible())) {
+        disconnect(qGuiApp, &QGuiApplication::focusWindowChanged, this,
+                   &DesignForm::HoldKeyboardForReturn);
+        return;
+    }
+    if (HoldsX11InputFocus(returnTo_)) QApplication::setActiveWindow(returnTo_);
 }

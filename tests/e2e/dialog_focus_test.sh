@@ -86,20 +86,26 @@ done
 # the manager, let go, activates the main window, which has the X focus
 # already: no FocusIn comes, and yet the window's shortcuts must work.
 # With About (closed by Enter) and the value dialog (closed by Esc).
-for dialog in About "$VALUE_TITLE"; do
-    case $dialog in
-    About) open=Return close=Return ;;
-    *) open=ctrl+l close=Escape ;;
-    esac
-    xdotool key "$open"
-    wait_for_dialog "$dialog" "$open"
-    kill -STOP "$WM_PID"
-    xdotool windowfocus --sync "$APP_WINDOW" key "$close"
-    wait_for_dialog_closed "$dialog" "$close with the window manager held"
-    kill -CONT "$WM_PID"
-    expect_shortcuts "Ctrl+C after \"$dialog\" closed while the window manager was held"
-    xdotool key ctrl+c
-    expect_clipboard "a second Ctrl+C" "4,7 кОм ±5%"
+# Then the same with the program held too while the focus moves and the key
+# is typed, so that it finds them all at once, as on a loaded machine.
+for held in "the window manager" "the window manager and the program"; do
+    for dialog in About "$VALUE_TITLE"; do
+        case $dialog in
+        About) open=Return close=Return ;;
+        *) open=ctrl+l close=Escape ;;
+        esac
+        xdotool key "$open"
+        wait_for_dialog "$dialog" "$open"
+        kill -STOP "$WM_PID"
+        [ "$held" = "the window manager" ] || kill -STOP "$APP_PID"
+        xdotool windowfocus --sync "$APP_WINDOW" key "$close"
+        [ "$held" = "the window manager" ] || kill -CONT "$APP_PID"
+        wait_for_dialog_closed "$dialog" "$close with $held held"
+        kill -CONT "$WM_PID"
+        expect_shortcuts "Ctrl+C after \"$dialog\" closed with $held held"
+        xdotool key ctrl+c
+        expect_clipboard "a second Ctrl+C" "4,7 кОм ±5%"
+    done
 done
 
 # The control that had the focus has it again: Enter on the third list
