@@ -8,9 +8,47 @@
 #include <QKeyEvent>
 #include <QWindow>
 
+#include <memory>
+#include <vector>
+
 #include "designfonts.h"
 #include "desktopplacement.h"
 #include "x11keyboard.h"
+
+namespace {
+
+using Keys = std::vector<std::unique_ptr<QEvent>>;
+
+// While it lives, the key events bound for the window `from` are kept in
+// `keys` instead, in their order.
+class KeysKept : public QObject {
+public:
+    KeysKept(const QWidget *from, Keys &keys) : from_(from), keys_(keys) {
+        qApp->installEventFilter(this);
+    }
+    ~KeysKept() override { qApp->removeEventFilter(this); }
+
+    bool eventFilter(QObject *watched, QEvent *event) override {
+        const QEvent::Type type = event->type();
+        if (type != QEvent::KeyPress && type != QEvent::KeyRelease &&
+            type != QEvent::ShortcutOverride)
+            return false;
+        const auto *widget = qobject_cast<QWidget *>(watched);
+        if (!widget || widget->window() != from_) return false;
+        // (Taken as a key, not as the window's shortcut.)
+        if (type == QEvent::ShortcutOverride)
+            event->accept();
+        else
+            keys_.emplace_back(event->clone());
+        return true;
+    }
+
+private:
+    const QWidget *from_;
+    Keys &keys_;
+};
+
+}  // namespace
 
 DesignForm::DesignForm(QWidget *parent, Frame frame, Esc esc, Place place)
     : QDialog(parent), esc_(esc), place_(place) {
@@ -44,8 +82,13 @@ void DesignForm::showEvent(QShowEvent *event) {
     returnTo_ = active != this ? active : nullptr;
     returnFocus_ = returnTo_ ? returnTo_->focusWidget() : nullptr;
     // Keys typed before the window manager gives a modal form the focus
-    // belong to it.
-    if (isModal()) HandBlockedKeysToModal();
+    // belong to it: those Qt holds already, read in one go with the key
+    // that opened the form (the window it blocks would drop them), and
+    // those still to come. (Qt holds such keys on X11.)
+    if (isModal() && QGuiApplication::platformName() == QLatin1String("xcb")) {
+        if (returnTo_) HandOnKeysTypedAhead();
+        HandBlockedKeysToModal();
+    }
     // Placed the first time. Having been placed, the form keeps its place
     // from one showing to the next (QDialog re-centres on its parent only a
     // window that has never been moved).
@@ -55,6 +98,25 @@ void DesignForm::showEvent(QShowEvent *event) {
     // Over its parent, QDialog places it here, on the work area.
     QDialog::showEvent(event);
     if (first) FirstShow();
+}
+
+// The keys Qt holds for the window the form came from are taken from it
+// before the form blocks it, and given to the form's focused control once
+// the form runs (not here: Enter would end it before it has begun).
+void DesignForm::HandOnKeysTypedAhead() {
+    auto keys = std::make_shared<Keys>();
+    {
+        const KeysKept kept(returnTo_, *keys);
+        QCoreApplication::processEvents(QEventLoop::X11ExcludeTimers);
+    }
+    if (keys->empty()) return;
+    QMetaObject::invokeMethod(
+        this,
+        [this, keys] {
+            for (const auto &key : *keys)
+                QCoreApplication::sendEvent(focusWidget() ? focusWidget() : this, key.get());
+        },
+        Qt::QueuedConnection);
 }
 
 // Closing, the form gives the keyboard back to the window it came from and

@@ -55,8 +55,9 @@ expect_closed "Ok"
 expect_shortcuts "Ctrl+C after About"
 
 # Keys typed at once after the chord belong to the dialog it opens, also
-# before it has the focus: as an auto-typer or a quick hand types them, and
-# with the window manager held until they are all in.
+# before it has the focus: as an auto-typer or a quick hand types them, with
+# the window manager held until they are all in, and with the program held
+# (it then finds the chord and the keys at once, as on a loaded machine).
 # wait_for_closed_by_typing WHAT: the value dialog gone, the main window active.
 wait_for_closed_by_typing() {
     for _ in $(seq "$POLLS"); do
@@ -68,13 +69,18 @@ wait_for_closed_by_typing() {
         fail "$1: the value dialog stays open (what was typed did not reach it)"
     fail "$1: the main window never became active again"
 }
-for held in no yes; do
-    [ "$held" = no ] || kill -STOP "$WM_PID"
+for held in nothing "the window manager" "the program"; do
+    case $held in
+    "the window manager") held_pid=$WM_PID ;;
+    "the program") held_pid=$APP_PID ;;
+    *) held_pid="" ;;
+    esac
+    [ -z "$held_pid" ] || kill -STOP "$held_pid"
     xdotool key ctrl+l type --delay 30 '1k5 1%'
     xdotool key Return
-    [ "$held" = no ] || kill -CONT "$WM_PID"
-    wait_for_closed_by_typing "typed at once (window manager held: $held)"
-    expect_clipboard_reading "typed at once (window manager held: $held)" "1,5 кОм ±1%"
+    [ -z "$held_pid" ] || kill -CONT "$held_pid"
+    wait_for_closed_by_typing "typed at once ($held held)"
+    expect_clipboard_reading "typed at once ($held held)" "1,5 кОм ±1%"
     xdotool key ctrl+l type --delay 30 '4k7 5%'
     xdotool key Return
     wait_for_closed_by_typing "typed at once again"
