@@ -102,7 +102,8 @@ void DesignForm::showEvent(QShowEvent *event) {
 
 // The keys Qt holds for the window the form came from are taken from it
 // before the form blocks it, and given to the form's focused control once
-// the form runs (not here: Enter would end it before it has begun).
+// the form runs (not here: Enter would end it before it has begun), ahead
+// of any key that follows them.
 void DesignForm::HandOnKeysTypedAhead() {
     auto keys = std::make_shared<Keys>();
     {
@@ -110,13 +111,16 @@ void DesignForm::HandOnKeysTypedAhead() {
         QCoreApplication::processEvents(QEventLoop::X11ExcludeTimers);
     }
     if (keys->empty()) return;
-    QMetaObject::invokeMethod(
-        this,
-        [this, keys] {
-            for (const auto &key : *keys)
-                QCoreApplication::sendEvent(focusWidget() ? focusWidget() : this, key.get());
-        },
-        Qt::QueuedConnection);
+    // Once the form runs, or before the next key if that comes first.
+    const auto handOn = [form = QPointer<DesignForm>(this), keys] {
+        for (const auto &key : *keys)
+            if (form)
+                QCoreApplication::sendEvent(form->focusWidget() ? form->focusWidget() : form.data(),
+                                            key.get());
+        keys->clear();
+    };
+    QMetaObject::invokeMethod(this, handOn, Qt::QueuedConnection);
+    BeforeNextKey(handOn);
 }
 
 // Closing, the form gives the keyboard back to the window it came from and
