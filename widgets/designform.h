@@ -47,6 +47,11 @@ protected:
     void hideEvent(QHideEvent *event) override;
 
 private:
+    void HandOnKeysTypedAhead();
+    // Makes the window handed back to Qt's active window where Qt has none
+    // shown while the X focus is on it; for as long as that lasts.
+    void HoldKeyboardForReturn();
+
     Esc esc_;
     Place place_;
     bool placed_ = false;

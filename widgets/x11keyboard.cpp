@@ -10,6 +10,7 @@
 
 #include <cstdlib>
 #include <cstring>
+#include <utility>
 
 #ifdef OHMTRAIL_HAVE_XCB
 #include <qguiapplication_platform.h>
@@ -55,6 +56,8 @@ public:
         if (type != "xcb_generic_event_t") return false;
         auto *event = static_cast<xcb_generic_event_t *>(message);
         const uint8_t kind = event->response_type;  // not sent: the top bit clear
+        if ((kind & 0x7f) != XCB_KEY_PRESS && (kind & 0x7f) != XCB_KEY_RELEASE) return false;
+        if (beforeNextKey) std::exchange(beforeNextKey, nullptr)();
         if (kind != XCB_KEY_PRESS && kind != XCB_KEY_RELEASE) return false;
         QWindow *modal = QGuiApplication::modalWindow();
         xcb_connection_t *x = Connection();
@@ -74,7 +77,14 @@ public:
         xcb_flush(x);
         return true;
     }
+
+    std::function<void()> beforeNextKey;
 };
+
+BlockedKeysFilter &Filter() {
+    static BlockedKeysFilter filter;
+    return filter;
+}
 
 }  // namespace
 
@@ -89,13 +99,15 @@ bool HoldsX11InputFocus(const QWidget *window) {
 }
 
 void HandBlockedKeysToModal() {
-    static BlockedKeysFilter filter;
     static bool installed = false;
     if (installed || !Connection()) return;
     installed = true;
-    QCoreApplication::instance()->installNativeEventFilter(&filter);
+    QCoreApplication::instance()->installNativeEventFilter(&Filter());
 }
+
+void BeforeNextKey(std::function<void()> run) { Filter().beforeNextKey = std::move(run); }
 #else
 bool HoldsX11InputFocus(const QWidget *) { return false; }
 void HandBlockedKeysToModal() {}
+void BeforeNextKey(std::function<void()>) {}
 #endif

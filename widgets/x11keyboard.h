@@ -6,6 +6,8 @@
 // nothing.
 #pragma once
 
+#include <functional>
+
 class QWidget;
 
 // Whether the X server's input focus is the top-level `window` itself.
@@ -16,3 +18,8 @@ bool HoldsX11InputFocus(const QWidget *window);
 // the modal window's focused control instead of being dropped, as Qt drops
 // it. Once for the program; cheap to call again.
 void HandBlockedKeysToModal();
+
+// Runs `run` once, just before the next key event from the X server is
+// handled (once HandBlockedKeysToModal has been called): for keys kept back
+// to be handed on before any that follow them.
+void BeforeNextKey(std::function<void()> run);

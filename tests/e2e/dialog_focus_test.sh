@@ -55,8 +55,9 @@ expect_closed "Ok"
 expect_shortcuts "Ctrl+C after About"
 
 # Keys typed at once after the chord belong to the dialog it opens, also
-# before it has the focus: as an auto-typer or a quick hand types them, and
-# with the window manager held until they are all in.
+# before it has the focus: as an auto-typer or a quick hand types them, with
+# the window manager held until they are all in, and with the program held
+# (it then finds the chord and the keys at once, as on a loaded machine).
 # wait_for_closed_by_typing WHAT: the value dialog gone, the main window active.
 wait_for_closed_by_typing() {
     for _ in $(seq "$POLLS"); do
@@ -68,13 +69,18 @@ wait_for_closed_by_typing() {
         fail "$1: the value dialog stays open (what was typed did not reach it)"
     fail "$1: the main window never became active again"
 }
-for held in no yes; do
-    [ "$held" = no ] || kill -STOP "$WM_PID"
+for held in nothing "the window manager" "the program"; do
+    case $held in
+    "the window manager") held_pid=$WM_PID ;;
+    "the program") held_pid=$APP_PID ;;
+    *) held_pid="" ;;
+    esac
+    [ -z "$held_pid" ] || kill -STOP "$held_pid"
     xdotool key ctrl+l type --delay 30 '1k5 1%'
     xdotool key Return
-    [ "$held" = no ] || kill -CONT "$WM_PID"
-    wait_for_closed_by_typing "typed at once (window manager held: $held)"
-    expect_clipboard_reading "typed at once (window manager held: $held)" "1,5 кОм ±1%"
+    [ -z "$held_pid" ] || kill -CONT "$held_pid"
+    wait_for_closed_by_typing "typed at once ($held held)"
+    expect_clipboard_reading "typed at once ($held held)" "1,5 кОм ±1%"
     xdotool key ctrl+l type --delay 30 '4k7 5%'
     xdotool key Return
     wait_for_closed_by_typing "typed at once again"
@@ -86,20 +92,26 @@ done
 # the manager, let go, activates the main window, which has the X focus
 # already: no FocusIn comes, and yet the window's shortcuts must work.
 # With About (closed by Enter) and the value dialog (closed by Esc).
-for dialog in About "$VALUE_TITLE"; do
-    case $dialog in
-    About) open=Return close=Return ;;
-    *) open=ctrl+l close=Escape ;;
-    esac
-    xdotool key "$open"
-    wait_for_dialog "$dialog" "$open"
-    kill -STOP "$WM_PID"
-    xdotool windowfocus --sync "$APP_WINDOW" key "$close"
-    wait_for_dialog_closed "$dialog" "$close with the window manager held"
-    kill -CONT "$WM_PID"
-    expect_shortcuts "Ctrl+C after \"$dialog\" closed while the window manager was held"
-    xdotool key ctrl+c
-    expect_clipboard "a second Ctrl+C" "4,7 кОм ±5%"
+# Then the same with the program held too while the focus moves and the key
+# is typed, so that it finds them all at once, as on a loaded machine.
+for held in "the window manager" "the window manager and the program"; do
+    for dialog in About "$VALUE_TITLE"; do
+        case $dialog in
+        About) open=Return close=Return ;;
+        *) open=ctrl+l close=Escape ;;
+        esac
+        xdotool key "$open"
+        wait_for_dialog "$dialog" "$open"
+        kill -STOP "$WM_PID"
+        [ "$held" = "the window manager" ] || kill -STOP "$APP_PID"
+        xdotool windowfocus --sync "$APP_WINDOW" key "$close"
+        [ "$held" = "the window manager" ] || kill -CONT "$APP_PID"
+        wait_for_dialog_closed "$dialog" "$close with $held held"
+        kill -CONT "$WM_PID"
+        expect_shortcuts "Ctrl+C after \"$dialog\" closed with $held held"
+        xdotool key ctrl+c
+        expect_clipboard "a second Ctrl+C" "4,7 кОм ±5%"
+    done
 done
 
 # The control that had the focus has it again: Enter on the third list
