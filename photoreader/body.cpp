@@ -209,21 +209,33 @@ std::optional<cv::Point> ThickestObject(const cv::Mat &mask, const cv::Mat &dist
     return best;
 }
 
-// A band the colour of the background (white on white) cuts the body in
-// two: the pieces of `objects` in line with `body` and near its ends,
-// smaller than it but more than a speck, join it. Whether any did.
-bool JoinPieces(const cv::Mat &objects, cv::Mat &body, float halfWidth)
+// The body's axis as a line fitted to its pixels: its direction, a point on
+// it, and how far the pixels reach along it either side of that point.
+struct Axis {
+    cv::Point2f along, centre;
+    float low = 0, high = 0;
+    std::size_t pixels = 0;
+};
+Axis AxisOf(const cv::Mat &body)
 {
     std::vector<cv::Point> points;
     cv::findNonZero(body, points);
     cv::Vec4f line;
     cv::fitLine(points, line, cv::DIST_L2, 0, 0.01, 0.01);
-    const cv::Point2f along(line[0], line[1]), centre(line[2], line[3]);
-    float low = 0, high = 0;
+    Axis axis{{line[0], line[1]}, {line[2], line[3]}, 0, 0, points.size()};
     for (const cv::Point &p : points) {
-        low = std::min(low, (cv::Point2f(p) - centre).dot(along));
-        high = std::max(high, (cv::Point2f(p) - centre).dot(along));
+        axis.low = std::min(axis.low, (cv::Point2f(p) - axis.centre).dot(axis.along));
+        axis.high = std::max(axis.high, (cv::Point2f(p) - axis.centre).dot(axis.along));
     }
+    return axis;
+}
+
+// A band the colour of the background (white on white) cuts the body in
+// two: the pieces of `objects` in line with `body` and near its ends,
+// smaller than it but more than a speck, join it. Whether any did.
+bool JoinPieces(const cv::Mat &objects, cv::Mat &body, float halfWidth)
+{
+    const auto [along, centre, low, high, pixels] = AxisOf(body);
     cv::Mat labels, stats, centroids;
     const int count = cv::connectedComponentsWithStats(objects, labels, stats, centroids, 8, CV_32S);
     bool joined = false;
@@ -234,7 +246,7 @@ bool JoinPieces(const cv::Mat &objects, cv::Mat &body, float halfWidth)
         if (cv::countNonZero(piece & body) > 0 || off > halfWidth / 2 ||
             at < low - kPieceReach * (high - low) || at > high + kPieceReach * (high - low) ||
             stats.at<int>(label, cv::CC_STAT_AREA) < halfWidth * halfWidth ||
-            stats.at<int>(label, cv::CC_STAT_AREA) > static_cast<int>(points.size()) ||
+            stats.at<int>(label, cv::CC_STAT_AREA) > static_cast<int>(pixels) ||
             TouchesBorder(stats, label, objects.size()))
             continue;
         body |= piece;
@@ -253,16 +265,7 @@ void JoinAcrossSheen(const cv::Mat &objects, const cv::Mat &sheen, cv::Mat &body
     cv::Mat near, zone;
     cv::dilate(body, near, gap);
     cv::dilate(near & sheen, zone, gap);
-    std::vector<cv::Point> points;
-    cv::findNonZero(body, points);
-    cv::Vec4f line;
-    cv::fitLine(points, line, cv::DIST_L2, 0, 0.01, 0.01);
-    const cv::Point2f along(line[0], line[1]), centre(line[2], line[3]);
-    float low = 0, high = 0;
-    for (const cv::Point &p : points) {
-        low = std::min(low, (cv::Point2f(p) - centre).dot(along));
-        high = std::max(high, (cv::Point2f(p) - centre).dot(along));
-    }
+    const auto [along, centre, low, high, pixels] = AxisOf(body);
     cv::Mat labels, stats, centroids;
     const int count = cv::connectedComponentsWithStats(objects, labels, stats, centroids, 8, CV_32S);
     bool joined = false;
