@@ -13,9 +13,10 @@ scripts/install-deps.sh --test
 # A build takes a job for each processor, the sanitizer build (which runs
 # beside the plain one) as many as have 2 GiB of the memory free at the
 # start each (its largest test file takes 0.9 GiB), and neither starts a new
-# job while the machine's load is above its processors: several of these
-# commands at once, or other work beside one, slow it down rather than run
-# the machine out of memory.
+# job while the machine's load is above three times its processors: several
+# of these commands at once slow down rather than run the machine out of
+# memory, and other work beside one (a load of twice the processors) leaves
+# it its full share.
 free_gib=$(awk '/^MemAvailable:/ { print int($2 / 1048576) }' /proc/meminfo)
 build_tree() {  # build_tree JOBS BUILD_DIR [CMAKE_ARGS...]
     local jobs=$1 build=$2
@@ -23,7 +24,7 @@ build_tree() {  # build_tree JOBS BUILD_DIR [CMAKE_ARGS...]
     [ "$jobs" -ge 1 ] || jobs=1
     # The plain build's settings are scripts/run.sh's, and the tests.
     scripts/configure.sh "$build" -DBUILD_TESTING=ON "$@"
-    cmake --build "$build" --parallel "$jobs" -- -l "$(nproc)"
+    cmake --build "$build" --parallel "$jobs" -- -l "$(( 3 * $(nproc) ))"
 }
 run_tests() { ctest --test-dir "$1" --output-on-failure --parallel "$(nproc)"; }
 
