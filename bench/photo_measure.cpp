@@ -180,6 +180,16 @@ void PrintTotals(const char *title, const std::map<Outcome, int> &totals, std::s
                 100.0 * (count(Outcome::Right) + count(Outcome::RightUnsure)) / photos,
                 count(Outcome::WrongSure), photos);
 }
+// One photo's line: its file, its part, the outcome and the best reading.
+void PrintOutcome(const Photo &p, Outcome outcome, const photo::Result &result) {
+    std::printf("%-10s %-14s %-22s", qPrintable(p.file), qPrintable(PartText(p.part)),
+                kOutcomeNames[static_cast<int>(outcome)]);
+    if (!result.readings.empty())
+        std::printf("  read %g (%.2f) %s", Ohms(result.readings.front().reading),
+                    result.readings.front().chance, Names(result.readings.front()).c_str());
+    std::printf("\n");
+}
+
 
 }  // namespace
 
@@ -235,12 +245,7 @@ int main(int argc, char **argv)
         const photo::Result result = ReadOne(p, {});
         const Outcome outcome = Judge(result, p.part);
         ++fixed[outcome];
-        std::printf("%-10s %-14s %-22s", qPrintable(p.file), qPrintable(PartText(p.part)),
-                    kOutcomeNames[static_cast<int>(outcome)]);
-        if (!result.readings.empty())
-            std::printf("  read %g (%.2f) %s", Ohms(result.readings.front().reading),
-                        result.readings.front().chance, Names(result.readings.front()).c_str());
-        std::printf("\n");
+        PrintOutcome(p, outcome, result);
         if (references)
             for (std::size_t i = 1; i < result.readings.size() && i < 4; ++i)
                 std::printf("      or %g (%.2f) %s\n", Ohms(result.readings[i].reading), result.readings[i].chance,
@@ -288,12 +293,7 @@ int main(int argc, char **argv)
         const photo::Result result = ReadOne(p, known);
         const Outcome outcome = Judge(result, p.part);
         ++learning[outcome];
-        std::printf("%-10s %-14s %-22s", qPrintable(p.file), qPrintable(PartText(p.part)),
-                    kOutcomeNames[static_cast<int>(outcome)]);
-        if (!result.readings.empty())
-            std::printf("  read %g (%.2f) %s", Ohms(result.readings.front().reading),
-                        result.readings.front().chance, Names(result.readings.front()).c_str());
-        std::printf("\n");
+        PrintOutcome(p, outcome, result);
         if (outcome == Outcome::Right || outcome == Outcome::RightUnsure) {
             const auto &best = result.readings.front();
             for (std::size_t k = 0; k < best.bandIndex.size() && k < 5; ++k)
