@@ -49,7 +49,11 @@ void SendToSelf(xcb_connection_t *x, xcb_window_t window, const void *event, std
 // there while a modal window blocks that window. Such a key goes back
 // through the server after a FocusIn of the modal window (which makes the
 // modal window Qt's keyboard window), addressed to the modal window; the
-// key comes back marked as sent, and passes.
+// key comes back marked as sent, and passes. Until it is back, the keys
+// that follow it go the same way, whatever window they are for: on a busy
+// machine the server has queued them (after the window manager focused the
+// modal window) before the program gets to the first, and they would
+// overtake it ("4k7" typed would read "k47").
 class BlockedKeysFilter : public QAbstractNativeEventFilter {
 public:
     bool nativeEventFilter(const QByteArray &type, void *message, qintptr *) override {
@@ -58,27 +62,37 @@ public:
         const uint8_t kind = event->response_type;  // not sent: the top bit clear
         if ((kind & 0x7f) != XCB_KEY_PRESS && (kind & 0x7f) != XCB_KEY_RELEASE) return false;
         if (beforeNextKey) std::exchange(beforeNextKey, nullptr)();
-        if (kind != XCB_KEY_PRESS && kind != XCB_KEY_RELEASE) return false;
-        QWindow *modal = QGuiApplication::modalWindow();
+        if (kind != XCB_KEY_PRESS && kind != XCB_KEY_RELEASE) {
+            if (keysAway > 0) --keysAway;
+            return false;
+        }
         xcb_connection_t *x = Connection();
-        if (!modal || !modal->handle() || !x) return false;
+        if (!x) return false;
         auto key = *reinterpret_cast<xcb_key_press_event_t *>(event);
-        if (!BlockedWindow(key.event, modal)) return false;
-        const auto target = static_cast<xcb_window_t>(modal->winId());
-        xcb_focus_in_event_t focus{};
-        focus.response_type = XCB_FOCUS_IN;
-        focus.detail = XCB_NOTIFY_DETAIL_NONLINEAR;
-        focus.event = target;
-        focus.mode = XCB_NOTIFY_MODE_NORMAL;
-        SendToSelf(x, target, &focus, sizeof focus);
-        key.event = target;
-        key.child = XCB_WINDOW_NONE;
-        SendToSelf(x, target, &key, sizeof key);
+        const QWindow *modal = QGuiApplication::modalWindow();
+        if (modal && modal->handle() && BlockedWindow(key.event, modal)) {
+            const auto target = static_cast<xcb_window_t>(modal->winId());
+            xcb_focus_in_event_t focus{};
+            focus.response_type = XCB_FOCUS_IN;
+            focus.detail = XCB_NOTIFY_DETAIL_NONLINEAR;
+            focus.event = target;
+            focus.mode = XCB_NOTIFY_MODE_NORMAL;
+            SendToSelf(x, target, &focus, sizeof focus);
+            key.event = target;
+            key.child = XCB_WINDOW_NONE;
+        } else if (keysAway == 0) {
+            return false;
+        }
+        SendToSelf(x, key.event, &key, sizeof key);
         xcb_flush(x);
+        ++keysAway;
         return true;
     }
 
     std::function<void()> beforeNextKey;
+
+private:
+    int keysAway = 0;  // sent back through the server, not yet come back
 };
 
 BlockedKeysFilter &Filter() {

@@ -16,7 +16,7 @@ bool HoldsX11InputFocus(const QWidget *window);
 // From now on, a key that reaches a window blocked by a modal window of the
 // program (typed before the window manager focused the modal one) goes to
 // the modal window's focused control instead of being dropped, as Qt drops
-// it. Once for the program; cheap to call again.
+// it, in the order typed. Once for the program; cheap to call again.
 void HandBlockedKeysToModal();
 
 // Runs `run` once, just before the next key event from the X server is

@@ -87,6 +87,27 @@ for held in nothing "the window manager" "the program"; do
     expect_clipboard_reading "typed at once again" "4,7 кОм ±5%"
 done
 
+# Keys split by a focus change, the program held meanwhile: the first goes
+# to the blocked main window (the X focus on it, as a click or a lagging
+# window manager leaves it), the rest to the dialog once it has the focus
+# again, and the program finds them all at once. The first key goes round
+# through the server to the dialog; the rest must not overtake it ("k8 2%6").
+xdotool key ctrl+l
+wait_for_dialog "$VALUE_TITLE" "Ctrl+L"
+kill -STOP "$WM_PID"
+kill -STOP "$APP_PID"
+xdotool windowfocus --sync "$APP_WINDOW" type 6
+xdotool windowfocus --sync "$DIALOG" type --delay 30 'k8 2%'
+xdotool key Return
+kill -CONT "$APP_PID"
+kill -CONT "$WM_PID"
+wait_for_closed_by_typing "typed across a focus change"
+expect_clipboard_reading "typed across a focus change" "6,8 кОм ±2%"
+xdotool key ctrl+l type --delay 30 '4k7 5%'
+xdotool key Return
+wait_for_closed_by_typing "typed at once after that"
+expect_clipboard_reading "typed at once after that" "4,7 кОм ±5%"
+
 # A window manager that lags behind: while it is held, the X focus goes to
 # the blocked main window (as a click on it does), the dialog is closed, and
 # the manager, let go, activates the main window, which has the X focus
@@ -135,19 +156,7 @@ expect_clipboard_reading "Up" "4,7 кОм ±5%"
 # No window manager: nothing but the program gives the main window the X
 # focus back when the dialog goes (the server would give it to the root).
 start_display 1024x768 bare
-"$1" >>"$APP_LOG" 2>&1 &
-APP_PID=$!
-_track "$APP_PID"
-APP_WINDOW=$(timeout 20 xdotool search --sync --onlyvisible --pid "$APP_PID" | head -1) ||
-    fail "no window appeared without a window manager"
-# wait_for_x_focus WINDOW WHAT: the X server's input focus is on WINDOW.
-wait_for_x_focus() {
-    for _ in $(seq "$POLLS"); do
-        [ "$(xdotool getwindowfocus)" = "$1" ] && return 0
-        sleep 0.05
-    done
-    fail "$2: the X focus is on window $(xdotool getwindowfocus), not on $1"
-}
+start_app_unfocused "$1"
 xdotool windowfocus --sync "$APP_WINDOW"
 wait_x_focus_app() { wait_for_x_focus "$APP_WINDOW" "$1"; }
 wait_x_focus_app "the main window, focused"

@@ -142,6 +142,13 @@ MAIN_TITLE='Цветовая маркировка резисторов'
 
 # start_app BINARY [ARGUMENTS...]: starts it; sets APP_PID and APP_WINDOW.
 start_app() {
+    start_app_unfocused "$@"
+    wait_for_focus "$APP_WINDOW"
+}
+
+# start_app_unfocused BINARY [ARGS...]: start_app without waiting for the
+# window manager to focus the main window (there may be none).
+start_app_unfocused() {
     "$@" >>"$APP_LOG" 2>&1 &
     APP_PID=$!
     _track "$APP_PID"
@@ -157,7 +164,16 @@ start_app() {
     [ -n "$APP_WINDOW" ] || fail "no window appeared"
     [ "$(xdotool getwindowname "$APP_WINDOW")" = "$MAIN_TITLE" ] ||
         fail "the first window is \"$(xdotool getwindowname "$APP_WINDOW")\", not the main window"
-    wait_for_focus "$APP_WINDOW"
+}
+
+# wait_for_x_focus WINDOW WHAT: the X server's input focus is on WINDOW
+# (with or without a window manager, and with the program held).
+wait_for_x_focus() {
+    for _ in $(seq "$POLLS"); do
+        [ "$(xdotool getwindowfocus)" = "$1" ] && return 0
+        sleep 0.05
+    done
+    fail "$2: the X focus is on window $(xdotool getwindowfocus), not on $1"
 }
 
 # start_app_with_popup_log BINARY POPUP_LOG_LIBRARY: start_app, with every
