@@ -7,6 +7,8 @@
 #include <span>
 #include <vector>
 
+#include "codepoints.h"
+
 namespace colorcode {
 namespace {
 
@@ -73,17 +75,12 @@ constexpr Stem kStems[] = {
     {U"серебрян", Endings::Hard, Silver},
 };
 
-// What joins the words: white space (as an editor, a web page or a
-// spreadsheet gives it), the hyphen, the dashes and the minus, the comma,
-// the slash, and the dot that ends an abbreviation.
-constexpr char32_t kSeparators[] = {U' ',      U'\t',     U'\n',     U'\r',     U'\u00A0',
-                                    U'\u2007', U'\u202F', U'-',      U'\u2010', U'\u2011',
-                                    U'\u2012', U'\u2013', U'\u2014', U'\u2212', U',',
-                                    U'/',      U'.'};
-// Read as if absent, as the value reader reads them: zero-width spaces and
-// joiners, direction marks, the soft hyphen, the byte-order mark.
-constexpr char32_t kInvisible[] = {U'\u00AD', U'\u200B', U'\u200C', U'\u200D', U'\u200E',
-                                   U'\u200F', U'\u2060', U'\uFEFF'};
+// What joins the words besides white space (as an editor, a web page or a
+// spreadsheet gives it): the hyphen, the dashes and the minus, the comma,
+// the slash, and the dot that ends an abbreviation. Format characters are
+// read as if absent, as the value reader reads them.
+constexpr char32_t kSeparators[] = {U'-',      U'\u2010', U'\u2011', U'\u2012', U'\u2013',
+                                    U'\u2014', U'\u2212', U',',      U'/',      U'.'};
 
 // Indexed by Colour: IEC 60062's temperature coefficients, ppm/K; 0 for none.
 constexpr std::array<std::int32_t, 12> kTemperature = {0, 0, 250, 100, 50, 15, 25, 20, 10, 5, 1, 0};
@@ -110,23 +107,6 @@ constexpr std::array<std::string_view, 6> kPlaces = {"первой", "второ
 constexpr std::size_t kFewestBands = 3;
 constexpr std::size_t kMostBands = 6;
 constexpr std::size_t kLongestQuote = 24;  // in characters, as the value reader quotes
-
-// One code point from the front of `text`, which it leaves past it; none for
-// a byte that starts no well-formed UTF-8 sequence.
-std::optional<char32_t> TakeCodePoint(std::string_view &text) {
-    const auto lead = static_cast<unsigned char>(text.front());
-    const std::size_t length = lead < 0x80 ? 1 : (lead >> 5) == 0x6 ? 2 : (lead >> 4) == 0xE ? 3
-                                           : (lead >> 3) == 0x1E ? 4 : 0;
-    if (length == 0 || length > text.size()) return std::nullopt;
-    char32_t point = length == 1 ? lead : lead & (0x7F >> length);
-    for (std::size_t i = 1; i < length; ++i) {
-        const auto next = static_cast<unsigned char>(text[i]);
-        if ((next >> 6) != 0x2) return std::nullopt;
-        point = (point << 6) | (next & 0x3F);
-    }
-    text.remove_prefix(length);
-    return point;
-}
 
 // A letter of the Latin or Cyrillic alphabet, folded to lower case, ё as е;
 // none for anything else.
@@ -155,20 +135,21 @@ struct Written {
 std::optional<std::vector<Written>> Words(std::string_view text) {
     std::vector<Written> words;
     bool inWord = false;
-    while (!text.empty()) {
-        const std::string_view before = text;
-        const auto c = TakeCodePoint(text);
-        if (!c) return std::nullopt;
-        if (OneOf(*c, kInvisible)) continue;
-        if (OneOf(*c, kSeparators)) {
+    for (std::size_t at = 0; at < text.size();) {
+        const CodePoint c = CodePointAt(text, at);
+        if (!c.wellFormed) return std::nullopt;
+        const std::string_view written = text.substr(at, c.length);
+        at += c.length;
+        if (IsFormatCharacter(c.value)) continue;
+        if (IsWhiteSpace(c.value) || OneOf(c.value, kSeparators)) {
             inWord = false;
             continue;
         }
-        const auto letter = FoldedLetter(*c);
+        const auto letter = FoldedLetter(c.value);
         if (!letter) return std::nullopt;
         if (!inWord) words.emplace_back();
         inWord = true;
-        words.back().text += before.substr(0, before.size() - text.size());
+        words.back().text += written;
         words.back().folded += *letter;
     }
     return words;
@@ -177,9 +158,8 @@ std::optional<std::vector<Written>> Words(std::string_view text) {
 // The first `most` code points of a word as written, and "…" where it is
 // longer: a refusal quotes no page-long word.
 std::string Cut(const std::string &text, std::size_t most) {
-    std::string_view rest = text;
-    for (std::size_t i = 0; i < most && !rest.empty(); ++i) TakeCodePoint(rest);
-    return rest.empty() ? text : text.substr(0, text.size() - rest.size()) + "…";
+    const std::size_t kept = BytesOfFirst(text, most);
+    return kept == text.size() ? text : text.substr(0, kept) + "…";
 }
 
 std::optional<Colour> ColourOfFolded(std::u32string_view word) {

@@ -118,6 +118,9 @@ const SequenceCase kSequences[] = {
     {"SpacesAround", "  brown black red gold  ", kOneKBands, kOneK},
     {"MixedLanguagesAndCase", "BROWN черный Rd золотой", kOneKBands, kOneK},
     {"ZeroWidthSpaceInAWord", "bro\u200Bwn black red gold", kOneKBands, kOneK},
+    // Every space and format character the value reader knows, as it reads them.
+    {"EmAndIdeographicSpaces", "brown\u2003black\u3000red\u2009gold", kOneKBands, kOneK},
+    {"DirectionIsolatesAround", "\u2066brown black red gold\u2069", kOneKBands, kOneK},
     // Three bands: no tolerance band.
     {"Three", "yellow violet red", {BandCount::Four, {Yellow, Violet, Red, none, none}},
      "Полосы: Желтый Фиолетовый Красный — 4,7 кОм ±20% (полосы допуска нет)"},
