@@ -155,13 +155,21 @@ start_app_unfocused() {
     # Looked for every 50 ms (xdotool's own --sync looks only every half
     # second, and a start takes a tenth of that).
     APP_WINDOW=
+    local began=$SECONDS
     for _ in $(seq "$POLLS"); do
         APP_WINDOW=$(xdotool search --onlyvisible --pid "$APP_PID" 2>/dev/null | head -1) || true
         [ -n "$APP_WINDOW" ] && break
         kill -0 "$APP_PID" 2>/dev/null || break
         sleep 0.05
     done
-    [ -n "$APP_WINDOW" ] || fail "no window appeared"
+    if [ -z "$APP_WINDOW" ]; then
+        local status=0
+        kill -0 "$APP_PID" 2>/dev/null &&
+            fail "no window appeared in $((SECONDS - began)) s (the program still runs)"
+        wait "$APP_PID" || status=$?
+        fail "no window appeared: the program ended with status $status" \
+            "after $((SECONDS - began)) s"
+    fi
     [ "$(xdotool getwindowname "$APP_WINDOW")" = "$MAIN_TITLE" ] ||
         fail "the first window is \"$(xdotool getwindowname "$APP_WINDOW")\", not the main window"
 }
