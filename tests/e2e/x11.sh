@@ -105,9 +105,13 @@ _start_window_manager() {
         wm=$!
         _track "$wm"
         WM_PID=$wm
-        # openbox owns the screen once it has set its supporting-WM property.
+        # openbox owns the screen once it has set its supporting-WM property,
+        # and handles windows once it answers a request.
         for _ in $(seq "$POLLS"); do
-            xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && return 0
+            if xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; then
+                _window_manager_answers && return 0
+                break
+            fi
             kill -0 "$wm" 2>/dev/null || break
             sleep 0.05
         done
@@ -115,6 +119,32 @@ _start_window_manager() {
     done
     fail "openbox did not start on $DISPLAY: $(cat "$_private/openbox.log")" \
         "(the X server $(xdpyinfo >/dev/null 2>&1 && echo answers || echo does not answer))"
+}
+
+# The window manager answers requests: it has left its start-up. Until then
+# openbox keeps the events it has read meanwhile and handles none of them
+# until another comes, so that a window mapped then (a program started just
+# after it) may never be shown. It is asked for one desktop more, and then
+# for as many as before, again every half second (each request also hands
+# it whatever it kept).
+_desktops() { xprop -root _NET_NUMBER_OF_DESKTOPS 2>/dev/null | awk '/=/ { print $NF }'; }
+_window_manager_answers() {
+    local before want polls
+    for _ in $(seq "$POLLS"); do
+        before=$(_desktops)
+        [ -n "$before" ] && break
+        sleep 0.05
+    done
+    [ -n "$before" ] || return 1
+    for want in $((before + 1)) "$before"; do
+        polls=0
+        until [ "$(_desktops)" = "$want" ]; do
+            [ "$polls" -lt "$POLLS" ] || return 1
+            [ $((polls % 10)) = 0 ] && xdotool set_num_desktops "$want"
+            polls=$((polls + 1))
+            sleep 0.05
+        done
+    done
 }
 
 # start_atspi: a session bus of our own with the accessibility bus on it, so
