@@ -52,6 +52,9 @@ if [ "${OHMTRAIL_SANITIZE:-1}" != 0 ]; then
 fi
 run_tests "$plain" || status=1
 if [ "${OHMTRAIL_SANITIZE:-1}" != 0 ]; then
+    # Its full share again, beside whatever else the machine runs (where
+    # the user may raise a priority; elsewhere it goes on as it is).
+    renice -n 0 -g "$sanitize_build" >/dev/null 2>&1 || true
     built=0
     wait "$sanitize_build" || built=$?
     trap 'rm -f "$log"' EXIT
