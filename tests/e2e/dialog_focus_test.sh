@@ -6,10 +6,10 @@
 # was blocked and keys typed through a remapped keymap (as on-screen
 # keyboards and auto-typers send them), so that its shortcuts work without
 # a click; and with the control that had the focus. Keys typed before a
-# dialog has the focus go to the dialog. The window manager is held
-# (kill -STOP) where a slow one would lose the race, so that each race is
-# lost every time; without a window manager at all, the program itself
-# gives the main window the focus back.   dialog_focus_test.sh OHMTRAIL_BINARY
+# dialog has the focus go to the dialog, in the order typed. The window
+# manager is held (kill -STOP) where a slow one would lose the race, so that
+# each race is lost every time; without a window manager at all, the
+# program itself gives the main window the focus back.   dialog_focus_test.sh OHMTRAIL_BINARY
 set -euo pipefail
 source "$(dirname "$0")/x11.sh"
 start_display
