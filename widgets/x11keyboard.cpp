@@ -24,16 +24,20 @@ xcb_connection_t *Connection() {
     return x11 ? x11->connection() : nullptr;
 }
 
+// The program's top-level window of that X id, while it has one.
+QWindow *TopLevel(xcb_window_t id) {
+    for (QWindow *window : QGuiApplication::topLevelWindows())
+        if (window->handle() && window->winId() == id) return window;
+    return nullptr;
+}
+
 // The program's top-level window of that X id that the modal window blocks;
 // none for another window, the modal one or one of its own (a menu of its).
 QWindow *BlockedWindow(xcb_window_t id, const QWindow *modal) {
-    for (QWindow *window : QGuiApplication::topLevelWindows()) {
-        if (!window->handle() || window->winId() != id) continue;
-        for (const QWindow *up = window; up; up = up->transientParent())
-            if (up == modal) return nullptr;
-        return window;
-    }
-    return nullptr;
+    QWindow *window = TopLevel(id);
+    for (const QWindow *up = window; up; up = up->transientParent())
+        if (up == modal) return nullptr;
+    return window;
 }
 
 // Sends an event of 32 bytes to the program itself, after what the server
@@ -80,8 +84,8 @@ public:
             SendToSelf(x, target, &focus, sizeof focus);
             key.event = target;
             key.child = XCB_WINDOW_NONE;
-        } else if (keysAway == 0) {
-            return false;
+        } else if (keysAway == 0 || !TopLevel(key.event)) {
+            return false;  // (sent to a window gone, it would never come back)
         }
         SendToSelf(x, key.event, &key, sizeof key);
         xcb_flush(x);
