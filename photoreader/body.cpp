@@ -230,29 +230,47 @@ Axis AxisOf(const cv::Mat &body)
     return axis;
 }
 
+// A piece of the objects, as it lies against the body's axis.
+struct Piece {
+    cv::Mat mask;
+    float at, off;  // its centre along the axis from the body's centre, and off the axis
+    int area;
+};
+
+// Joins to `body` each piece of `objects` apart from it, off the photo's
+// border, that `joins` takes, judged against the body's axis as it was
+// before any joined. Whether any did.
+template <class Joins>
+bool JoinWhere(const cv::Mat &objects, cv::Mat &body, Joins joins)
+{
+    const Axis axis = AxisOf(body);
+    cv::Mat labels, stats, centroids;
+    const int count = cv::connectedComponentsWithStats(objects, labels, stats, centroids, 8, CV_32S);
+    bool joined = false;
+    for (int label = 1; label < count; ++label) {
+        if (TouchesBorder(stats, label, objects.size())) continue;
+        const cv::Point2f d = cv::Point2f(centroids.at<cv::Vec2d>(label)) - axis.centre;
+        const Piece piece{labels == label, d.dot(axis.along),
+                          static_cast<float>(std::abs(d.cross(axis.along))),
+                          stats.at<int>(label, cv::CC_STAT_AREA)};
+        if (cv::countNonZero(piece.mask & body) > 0 || !joins(piece, axis)) continue;
+        body |= piece.mask;
+        joined = true;
+    }
+    return joined;
+}
+
 // A band the colour of the background (white on white) cuts the body in
 // two: the pieces of `objects` in line with `body` and near its ends,
 // smaller than it but more than a speck, join it. Whether any did.
 bool JoinPieces(const cv::Mat &objects, cv::Mat &body, float halfWidth)
 {
-    const auto [along, centre, low, high, pixels] = AxisOf(body);
-    cv::Mat labels, stats, centroids;
-    const int count = cv::connectedComponentsWithStats(objects, labels, stats, centroids, 8, CV_32S);
-    bool joined = false;
-    for (int label = 1; label < count; ++label) {
-        const cv::Point2f d = cv::Point2f(centroids.at<cv::Vec2d>(label)) - centre;
-        const float at = d.dot(along), off = std::abs(d.cross(along));
-        const cv::Mat piece = labels == label;
-        if (cv::countNonZero(piece & body) > 0 || off > halfWidth / 2 ||
-            at < low - kPieceReach * (high - low) || at > high + kPieceReach * (high - low) ||
-            stats.at<int>(label, cv::CC_STAT_AREA) < halfWidth * halfWidth ||
-            stats.at<int>(label, cv::CC_STAT_AREA) > static_cast<int>(pixels) ||
-            TouchesBorder(stats, label, objects.size()))
-            continue;
-        body |= piece;
-        joined = true;
-    }
-    return joined;
+    return JoinWhere(objects, body, [halfWidth](const Piece &piece, const Axis &axis) {
+        const float reach = kPieceReach * (axis.high - axis.low);
+        return piece.off <= halfWidth / 2 && piece.at >= axis.low - reach &&
+               piece.at <= axis.high + reach && piece.area >= halfWidth * halfWidth &&
+               piece.area <= static_cast<int>(axis.pixels);
+    });
 }
 
 // The lacquer's sheen along the body, as bright as white paper, cuts it
@@ -265,22 +283,12 @@ void JoinAcrossSheen(const cv::Mat &objects, const cv::Mat &sheen, cv::Mat &body
     cv::Mat near, zone;
     cv::dilate(body, near, gap);
     cv::dilate(near & sheen, zone, gap);
-    const auto [along, centre, low, high, pixels] = AxisOf(body);
-    cv::Mat labels, stats, centroids;
-    const int count = cv::connectedComponentsWithStats(objects, labels, stats, centroids, 8, CV_32S);
-    bool joined = false;
-    for (int label = 1; label < count; ++label) {
-        const cv::Point2f d = cv::Point2f(centroids.at<cv::Vec2d>(label)) - centre;
-        const float at = d.dot(along), off = std::abs(d.cross(along));
-        const cv::Mat piece = labels == label;
-        // (One in line with it is JoinPieces' to judge.)
-        if (stats.at<int>(label, cv::CC_STAT_AREA) < halfWidth * halfWidth || at < low || at > high ||
-            off <= halfWidth / 2 || TouchesBorder(stats, label, objects.size()) ||
-            cv::countNonZero(piece & body) > 0 || cv::countNonZero(piece & zone) == 0)
-            continue;
-        body |= piece;
-        joined = true;
-    }
+    // (One in line with it is JoinPieces' to judge.)
+    const bool joined = JoinWhere(objects, body, [&](const Piece &piece, const Axis &axis) {
+        return piece.area >= halfWidth * halfWidth && piece.at >= axis.low &&
+               piece.at <= axis.high && piece.off > halfWidth / 2 &&
+               cv::countNonZero(piece.mask & zone) > 0;
+    });
     if (joined)
         cv::morphologyEx(body, body, cv::MORPH_CLOSE, gap);
 }
