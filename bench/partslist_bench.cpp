@@ -17,6 +17,7 @@
 #include <cstdio>
 #include <vector>
 
+#include "paintcounter.h"
 #include "partslist.h"
 #include "tform5.h"
 #include "ui_tform5.h"
@@ -36,16 +37,6 @@ QString Bom(int lines) {
                     .arg(QString::fromUtf8(values[i % std::size(values)]));
     return text.join(QLatin1Char('\n'));
 }
-
-// Counts the paint events a widget receives.
-class PaintCounter : public QObject {
-public:
-    int paints = 0;
-    bool eventFilter(QObject *, QEvent *event) override {
-        if (event->type() == QEvent::Paint) ++paints;
-        return false;
-    }
-};
 
 double Median(std::vector<double> times) {
     std::sort(times.begin(), times.end());

@@ -9,21 +9,12 @@
 
 #include <benchmark/benchmark.h>
 
+#include "paintcounter.h"
 #include "shapewidget.h"
 #include "tform1.h"
 #include "ui_tform1.h"
 
 namespace {
-
-// Counts the paint events a widget receives.
-class PaintCounter : public QObject {
-public:
-    int paints = 0;
-    bool eventFilter(QObject *, QEvent *event) override {
-        if (event->type() == QEvent::Paint) ++paints;
-        return false;
-    }
-};
 
 // Alternates between two neighbouring entries, so every key is a real pick
 // that repaints a band and changes the readout.
