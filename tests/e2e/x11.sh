@@ -16,6 +16,16 @@ export LC_ALL=C.UTF-8
 # later event instead.
 POLLS=600
 
+# polled COMMAND [ARGS...]: COMMAND succeeds at one of those looks; false
+# where it never does.
+polled() {
+    for _ in $(seq "$POLLS"); do
+        "$@" && return 0
+        sleep 0.05
+    done
+    return 1
+}
+
 # What the program printed (sanitizer reports among it), shown on failure.
 APP_LOG=$(mktemp)
 # Folders of this test's own for what the session's programs keep per user:
@@ -207,12 +217,10 @@ start_app_unfocused() {
 # wait_for_x_focus WINDOW WHAT: the X server's input focus is on WINDOW
 # (with or without a window manager, and with the program held).
 wait_for_x_focus() {
-    for _ in $(seq "$POLLS"); do
-        [ "$(xdotool getwindowfocus)" = "$1" ] && return 0
-        sleep 0.05
-    done
-    fail "$2: the X focus is on window $(xdotool getwindowfocus), not on $1"
+    polled _holds_x_focus "$1" ||
+        fail "$2: the X focus is on window $(xdotool getwindowfocus), not on $1"
 }
+_holds_x_focus() { [ "$(xdotool getwindowfocus)" = "$1" ]; }
 
 # start_app_with_popup_log BINARY POPUP_LOG_LIBRARY: start_app, with every
 # QMenu::popup call and every menu shown (with its entries) logged to
@@ -246,12 +254,9 @@ set_clipboard() {
     printf '%s' "$1" | xclip -selection clipboard
     local want
     want=$(printf '%s' "$1")   # as $(clipboard) reads it: no trailing newlines
-    for _ in $(seq "$POLLS"); do
-        [ "$(clipboard)" = "$want" ] && return 0
-        sleep 0.05
-    done
-    fail "the clipboard never held \"$1\""
+    polled _clipboard_holds "$want" || fail "the clipboard never held \"$1\""
 }
+_clipboard_holds() { [ "$(clipboard)" = "$1" ]; }
 # clipboard: the clipboard's text, empty where it holds none.
 # expect_clipboard WHAT TEXT: waits for the clipboard to hold TEXT.
 clipboard() { timeout 5 xclip -o -selection clipboard 2>/dev/null || true; }
@@ -265,13 +270,8 @@ expect_clipboard() {
     fail "$1: the clipboard holds \"$seen\", expected \"$2\""
 }
 
-wait_for_focus() {
-    for _ in $(seq "$POLLS"); do
-        [ "$(xdotool getactivewindow 2>/dev/null)" = "$1" ] && return 0
-        sleep 0.05
-    done
-    fail "window $1 never became active"
-}
+wait_for_focus() { polled _is_active "$1" || fail "window $1 never became active"; }
+_is_active() { [ "$(xdotool getactivewindow 2>/dev/null)" = "$1" ]; }
 
 # expect_pixel WHAT X Y COLOUR: the main window shows COLOUR (#rrggbb) at
 # client coordinates X, Y.
@@ -363,23 +363,17 @@ close_box() {
 
 # wait_for_origin WINDOW "X Y": waits until the window's client area is there.
 wait_for_origin() {
-    for _ in $(seq "$POLLS"); do
-        [ "$(window_origin "$1")" = "$2" ] && return 0
-        sleep 0.05
-    done
-    fail "window $1 is at $(window_origin "$1"), not at $2"
+    polled _is_at "$1" "$2" || fail "window $1 is at $(window_origin "$1"), not at $2"
 }
+_is_at() { [ "$(window_origin "$1")" = "$2" ]; }
 
 # wait_for_change WINDOW X Y W H BEFORE: waits until the checksum of that
 # client rectangle's pixels differs from BEFORE (see pixels_sum).
 pixels_sum() { pixels_client "$@" | md5sum | cut -d' ' -f1; }
 wait_for_change() {
-    for _ in $(seq "$POLLS"); do
-        [ "$(pixels_sum "$1" "$2" "$3" "$4" "$5")" != "$6" ] && return 0
-        sleep 0.05
-    done
-    fail "nothing changed at $2,$3 ($4x$5) of window $1"
+    polled _changed "$@" || fail "nothing changed at $2,$3 ($4x$5) of window $1"
 }
+_changed() { [ "$(pixels_sum "$1" "$2" "$3" "$4" "$5")" != "$6" ]; }
 
 # wait_exit PID: sets EXIT_STATUS to its exit status; fails after 10 s.
 # (Not for $(...): only this shell, its parent, can wait for it.)
@@ -418,13 +412,8 @@ wait_for_popup() {
 }
 
 # wait_for_no_popup: waits until no pop-up of the program shows.
-wait_for_no_popup() {
-    for _ in $(seq "$POLLS"); do
-        [ -z "$(popup_window)" ] && return 0
-        sleep 0.05
-    done
-    fail "a pop-up stays open"
-}
+wait_for_no_popup() { polled _no_popup || fail "a pop-up stays open"; }
+_no_popup() { [ -z "$(popup_window)" ]; }
 
 # The main window's places, by what they are, read from its layout
 # (mainwindow/tform1.ui) in client pixels at scale 1; UI_SCALE (default 1)
@@ -541,12 +530,9 @@ click_entry() {
     # would make a double click of the two: wait that out.
     if [ $(((tx - X) * (tx - X) + (ty - Y) * (ty - Y))) -le 36 ]; then sleep 0.5; fi
     click_at "$tx" "$ty"
-    for _ in $(seq "$POLLS"); do
-        xwininfo -id "$popup" 2>/dev/null | grep -q 'IsViewable' || return 0
-        sleep 0.05
-    done
-    fail "the drop-down did not close"
+    polled _not_shown "$popup" || fail "the drop-down did not close"
 }
+_not_shown() { ! xwininfo -id "$1" 2>/dev/null | grep -q 'IsViewable'; }
 
 # blue_extent WINDOW X Y W H: the rightmost client column, within the
 # rectangle, that shows the readout's pure blue; -1 where none does.
@@ -575,12 +561,10 @@ wait_for_dialog() {
     fail "\"$1\" did not open by $2"
 }
 wait_for_dialog_closed() {
-    for _ in $(seq "$POLLS"); do
-        [ -z "$(dialog_window "$1")" ] && { echo "ok: $2 closes \"$1\""; return 0; }
-        sleep 0.05
-    done
-    fail "$2 did not close \"$1\""
+    polled _no_dialog "$1" || fail "$2 did not close \"$1\""
+    echo "ok: $2 closes \"$1\""
 }
+_no_dialog() { [ -z "$(dialog_window "$1")" ]; }
 
 # The value dialog's title.
 VALUE_TITLE='Цвета по номиналу'
