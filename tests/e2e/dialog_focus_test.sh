@@ -59,13 +59,10 @@ expect_shortcuts "Ctrl+C after About"
 # the window manager held until they are all in, and with the program held
 # (it then finds the chord and the keys at once, as on a loaded machine).
 # wait_for_closed_by_typing WHAT: the value dialog gone, the main window active.
+_closed_and_back() { is_active "$APP_WINDOW" && dialog_gone "$VALUE_TITLE"; }
 wait_for_closed_by_typing() {
-    for _ in $(seq "$POLLS"); do
-        [ "$(xdotool getactivewindow 2>/dev/null)" = "$APP_WINDOW" ] &&
-            [ -z "$(dialog_window "$VALUE_TITLE")" ] && return 0
-        sleep 0.05
-    done
-    [ -z "$(dialog_window "$VALUE_TITLE")" ] ||
+    polled _closed_and_back && return 0
+    dialog_gone "$VALUE_TITLE" ||
         fail "$1: the value dialog stays open (what was typed did not reach it)"
     fail "$1: the main window never became active again"
 }

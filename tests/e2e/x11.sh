@@ -270,8 +270,10 @@ expect_clipboard() {
     fail "$1: the clipboard holds \"$seen\", expected \"$2\""
 }
 
-wait_for_focus() { polled _is_active "$1" || fail "window $1 never became active"; }
-_is_active() { [ "$(xdotool getactivewindow 2>/dev/null)" = "$1" ]; }
+# wait_for_focus WINDOW: waits until WINDOW is the active one; is_active
+# WINDOW: it is now.
+wait_for_focus() { polled is_active "$1" || fail "window $1 never became active"; }
+is_active() { [ "$(xdotool getactivewindow 2>/dev/null)" = "$1" ]; }
 
 # expect_pixel WHAT X Y COLOUR: the main window shows COLOUR (#rrggbb) at
 # client coordinates X, Y.
@@ -561,10 +563,11 @@ wait_for_dialog() {
     fail "\"$1\" did not open by $2"
 }
 wait_for_dialog_closed() {
-    polled _no_dialog "$1" || fail "$2 did not close \"$1\""
+    polled dialog_gone "$1" || fail "$2 did not close \"$1\""
     echo "ok: $2 closes \"$1\""
 }
-_no_dialog() { [ -z "$(dialog_window "$1")" ]; }
+# dialog_gone TITLE: no dialog of that title shows now.
+dialog_gone() { [ -z "$(dialog_window "$1")" ]; }
 
 # The value dialog's title.
 VALUE_TITLE='Цвета по номиналу'
